@@ -1,0 +1,5 @@
+#include "engine/base/Version.h"
+
+const char* AppVersion() {
+    return ITAMAE_VERSION;
+}

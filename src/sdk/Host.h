@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "sdk/Configuration.h"
+
+/// The part of the kit that the program around the game uses.
+namespace MoxKit {
+
+/// Names the file that `init` lays over the shipped configuration, if it exists.
+void SetConfigFile(const std::filesystem::path& file);
+/// Until this is called, events are recorded nowhere.
+void SetAnalyticsFile(const std::filesystem::path& file);
+
+const SdkSettings& sdkSettings();
+
+}  // namespace MoxKit

@@ -1,0 +1,137 @@
+// The fragment stage of every draw; standard.vert lists the switches. It writes sRGB with premultiplied alpha.
+// A software renderer runs all of this for hidden fragments too, and takes both sides of every branch.
+
+uniform vec3 uToLight;
+uniform float uShadowSpread;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uBlend; // x: 1 when opaque; y: 0 when additive
+uniform vec2 uMainTexShare; // of the stored texture, which may be padded
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Gloss;
+uniform float _Glow;
+uniform float _Decal;
+
+in vec4 vColor;
+in vec4 vNormalGloss;
+in vec3 vPosition;
+in vec3 vShadow;
+in vec2 vUv;
+#ifdef PAINT
+in vec3 vObjectPosition;
+in vec3 vFromPivot;
+#endif
+
+out vec4 fragment;
+
+struct Surface {
+    vec3 albedo; // sRGB
+    float alpha;
+    vec3 normal;
+    float gloss;
+    float glow;
+    float occlusion;
+    vec2 uv;
+    vec3 objectPosition;
+    vec3 worldPosition;
+    vec3 fromPivot; // along the world's axes
+};
+
+const vec3 GroundLight = vec3(0.55, 0.42, 0.40);
+const vec3 SkyLight = vec3(0.56, 0.58, 0.68);
+const vec3 KeyLight = vec3(0.55, 0.50, 0.38);
+
+// Close fits of the sRGB curve that need no pow().
+vec3 ToLinear(vec3 c) {
+    return c * (c * (c * 0.305306 + 0.682171) + 0.012523);
+}
+
+vec3 ToSrgb(vec3 c) {
+    return 1.161181 * sqrt(c + 0.00002) - 0.156 * c - 0.005193;
+}
+
+vec4 MainTexture(vec2 uv) {
+    vec4 texel = texture(_MainTex, uv * uMainTexShare);
+    return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+}
+
+float Shadow() {
+#if SHADOWED == 0
+    return 1.0;
+#elif SHADOWED == 1
+    return texture(uShadowMap, vShadow);
+#else
+    vec3 a = vec3(0.92, 0.38, 0.0) * uShadowSpread;
+    vec3 b = vec3(-a.y, a.x, 0.0);
+    float sum = texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
+                texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b);
+#if SHADOWED == 2
+    return sum * 0.25;
+#else
+    vec3 c = (a + b) * 1.4;
+    vec3 d = (a - b) * 1.4;
+    sum += texture(uShadowMap, vShadow + c) + texture(uShadowMap, vShadow - c) +
+           texture(uShadowMap, vShadow + d) + texture(uShadowMap, vShadow - d);
+    return sum * 0.125;
+#endif
+#endif
+}
+
+vec3 Shade(Surface s) {
+    vec3 n = normalize(s.normal);
+    vec3 toEye = -normalize(vPosition);
+    float shadow = Shadow();
+    float key = smoothstep(-0.25, 0.85, dot(n, uToLight)) * shadow;
+    vec3 ambient = mix(GroundLight, SkyLight, n.y * 0.5 + 0.5) * s.occlusion;
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = 0.25 * edge * edge * edge;
+    float facing = max(dot(n, normalize(toEye + uToLight)), 0.01);
+    float highlight = s.gloss * 0.45 * shadow * pow(facing, 20.0 + 60.0 * s.gloss);
+    return ToSrgb(min(ToLinear(s.albedo) * (ambient + key * KeyLight + (s.glow + rim)) + highlight, 1.0));
+}
+
+Surface StandardSurface() {
+    Surface s;
+    vec4 base = vColor;
+#ifdef LIT
+    s.occlusion = base.a;
+    base.a = 1.0;
+#endif
+#ifdef TEXTURED
+    vec4 texel = MainTexture(vUv);
+    vec3 under = mix(vec3(1.0), texel.rgb, max(texel.a, 1.0 - uBlend.x)) * base.rgb;
+    base = mix(vec4(under, base.a * texel.a), vec4(mix(base.rgb, texel.rgb, texel.a), base.a), _Decal);
+#endif
+    base *= _Color;
+    s.albedo = base.rgb;
+    s.alpha = base.a;
+    s.normal = gl_FrontFacing ? vNormalGloss.xyz : -vNormalGloss.xyz;
+    s.gloss = _Gloss * clamp(vNormalGloss.w, 0.0, 1.0);
+    s.glow = _Glow;
+    s.uv = vUv;
+#ifdef PAINT
+    s.objectPosition = vObjectPosition;
+    s.worldPosition = vPosition + uEyePosition;
+    s.fromPivot = vFromPivot;
+#endif
+    return s;
+}
+
+#pragma snippet
+
+void main() {
+    Surface s = StandardSurface();
+#ifdef PAINT
+    Paint(s);
+#endif
+#ifndef DEPTH_ONLY
+    // Multisampling reads varyings outside their triangle, where they can be anything.
+    s.albedo = clamp(s.albedo, 0.0, 1.0);
+#ifdef LIT
+    s.occlusion = clamp(s.occlusion, 0.0, 1.0);
+    s.albedo = Shade(s);
+#endif
+    float alpha = clamp(s.alpha, uBlend.x, 1.0);
+    fragment = vec4(s.albedo * alpha, alpha * uBlend.y);
+#endif
+}

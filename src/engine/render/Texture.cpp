@@ -1,0 +1,53 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Lazy.h"
+
+Texture::Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content)
+    : width(width), height(height), wrap(wrap), content(std::move(content)) {}
+
+TexturePtr Texture::Create(Image image, TextureWrap wrap) {
+    const int width = image.width, height = image.height;
+    return std::make_shared<Texture>(width, height, wrap, Lazy<Image>::Of(std::move(image)));
+}
+
+TexturePtr Texture::Deferred(int width, int height, std::function<Image()> painter, TextureWrap wrap) {
+    return std::make_shared<Texture>(width, height, wrap, Lazy<Image>::MadeBy(std::move(painter)));
+}
+
+TexturePtr Texture::FromSvg(std::string svg, int width, int height, TextureWrap wrap) {
+    return Deferred(
+        width, height, [svg = std::move(svg), width, height] { return Image::FromSvg(svg, width, height); }, wrap);
+}
+
+TexturePtr Texture::OnFirstDraw(int width, int height, std::function<Image()> paint) {
+    TexturePtr texture = RenderTarget(width, height);
+    texture->firstDrawPainter = std::move(paint);
+    return texture;
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    return std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), TextureWrap::Clamp, Lazy<Image>::Of({}));
+}
+
+bool Texture::IsReady() const {
+    return content->IsDone() || !AssetWorkers::Hurry(content);
+}
+
+const Image& Texture::Pixels() const {
+    return content->Get();
+}
+
+Image& Texture::Edit() {
+    ++version;
+    return content->Get();
+}
+
+void Texture::SetImage(Image image) {
+    width = image.width;
+    height = image.height;
+    Edit() = std::move(image);
+}
+
+void Texture::PaintFirstDraw() {
+    if (firstDrawPainter) Edit() = std::exchange(firstDrawPainter, nullptr)();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Image.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+struct GpuTexture;
+template <class T>
+class Lazy;
+
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture for drawing, always filtered and mipmapped. It goes to the GPU when it is first drawn.
+class Texture {
+public:
+    static TexturePtr Create(Image image, TextureWrap wrap = TextureWrap::Clamp);
+    /// Painted on a worker thread when the game draws, else at first access. The painter must be a pure function.
+    /// The size is given beforehand so that layout never waits.
+    static TexturePtr Deferred(int width, int height, std::function<Image()> painter,
+                               TextureWrap wrap = TextureWrap::Clamp);
+    /// Deferred, from SVG text.
+    static TexturePtr FromSvg(std::string svg, int width, int height, TextureWrap wrap = TextureWrap::Clamp);
+    /// Filled by `paint` on the main thread just before it is first drawn, so it may use the renderer.
+    static TexturePtr OnFirstDraw(int width, int height, std::function<Image()> paint);
+    /// Something for a camera to draw into; transparent until then.
+    static TexturePtr RenderTarget(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    TextureWrap Wrap() const { return wrap; }
+
+    /// False while a worker thread has still to paint it; asking moves it to the head of the queue.
+    bool IsReady() const;
+    /// The pixels on the CPU; waits for a deferred texture.
+    const Image& Pixels() const;
+    /// For changing pixels in place, as a glyph atlas does. Call it anew for each change; the size must stay.
+    Image& Edit();
+    void SetImage(Image image);
+    /// For the renderer: whether a texture made by `OnFirstDraw` is still blank, and the call that fills it.
+    bool AwaitsFirstDraw() const { return firstDrawPainter != nullptr; }
+    void PaintFirstDraw();
+
+    Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content);
+
+private:
+    friend struct GpuTexture;
+
+    int width;
+    int height;
+    TextureWrap wrap;
+    std::shared_ptr<Lazy<Image>> content;
+    std::function<Image()> firstDrawPainter;
+    std::shared_ptr<GpuTexture> gpu;
+    unsigned version = 1;
+};

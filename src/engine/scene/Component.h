@@ -33,6 +33,10 @@ public:
     TaskHandle After(float seconds, std::function<void()> callback);
 
 protected:
+    /// Inside `Node::Add`, in templates too, before the fields are filled; not for a copy.
+    virtual void OnAdded() {}
+    /// When the node has been given a parent by `SetParent` or `Instantiate`, in templates too.
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
     /// Once, inside the call that first makes the node active, whether the component is enabled or not.
     virtual void OnCreate() {}
     /// Inside the call that sets it running.

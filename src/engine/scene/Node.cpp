@@ -59,7 +59,12 @@ void Node::SetParent(AnyNode newParent, Keep keep) {
 
     if (keep == Keep::World) KeepWorldPoseUnder(target);
     Link(&target);
+    AnnounceParent(keep);
     RefreshActivity();
+}
+
+void Node::AnnounceParent(Keep kept) {
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(kept == Keep::World);
 }
 
 void Node::Link(Node* newParent) {

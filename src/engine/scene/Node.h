@@ -80,6 +80,7 @@ public:
     template <class T>
     T& Add(auto&& setUp) {
         T& component = static_cast<T&>(Attach(std::make_unique<T>(), &Component::CopyAs<T>));
+        static_cast<Component&>(component).OnAdded();
         setUp(component);
         component.Refresh();
         return component;
@@ -203,6 +204,7 @@ private:
     }
 
     void Link(Node* newParent);
+    void AnnounceParent(Keep kept);
     void KeepWorldPoseUnder(const Node& newParent);
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);

@@ -90,6 +90,7 @@ std::unique_ptr<Node> NodeLife::CopyTree(const Node& original) {
 Node& NodeLife::Adopt(std::unique_ptr<Node> tree, Node& parent, const std::function<void(Node&)>& place) {
     Node& node = *tree.release();
     node.Link(&parent);
+    node.AnnounceParent(Keep::Local);
     if (place) place(node);
     node.RefreshActivity();
     return node;

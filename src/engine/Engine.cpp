@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Core.h"
+#include "engine/audio/Audio.h"
 #include "engine/flow/Tasks.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/NodeLife.h"
@@ -38,7 +39,9 @@ void StepTree() {
 }
 
 /// What only presents or stores the state that the step has reached.
-void StepOutput() {}
+void StepOutput() {
+    Audio::Step(Time::RealDelta());
+}
 
 }  // namespace
 

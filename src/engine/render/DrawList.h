@@ -19,6 +19,9 @@ struct BatchVertex {
     Pixel color{255, 255, 255, 255};
 };
 
+/// The two triangles of four corners that go round a quad.
+inline constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
 /// Collects what one camera draws. Everything is copied or kept alive, and nothing here touches GL.
 class DrawList {
 public:

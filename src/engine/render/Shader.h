@@ -18,6 +18,10 @@ public:
     /// Splits the source at its `#pragma vertex` and `#pragma surface` lines.
     Shader(std::string name, std::string_view source);
 
+    /// Whether it moves vertices or discards fragments, so that the shadow pass must run it too.
+    bool ChangesOutline() const { return !vertex.empty() || Discards(); }
+    bool Discards() const { return surface.find("discard") != std::string::npos; }
+
     std::string name;
     std::string common;   ///< Goes into both stages.
     std::string vertex;   ///< Defines `void Deform(inout Vertex v)`, or is empty.

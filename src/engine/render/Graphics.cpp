@@ -1,0 +1,99 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/RunStatic.h"
+#include "engine/flow/Time.h"
+#include "engine/render/AssetWorkers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/frame/CameraPass.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/WarmUp.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Graphics {
+namespace {
+
+constexpr int DefaultQualityLevel = 1;
+/// Shown while no camera draws the scene.
+constexpr Color EmptyBackground = Color::Hex(0x27407A);
+
+std::unique_ptr<Painter> painter;
+RenderStats lastStats;
+int& qualityLevel = RunStatic<int>(DefaultQualityLevel);
+
+void DrawIntoTexture(const Camera& camera, Unready unready) {
+    Texture& texture = *camera.targetTexture;
+    const Pass pass = CameraPass(camera, camera.Aspect(), unready);
+    texture.SetImage(painter->DrawImage(pass, camera.backgroundColor, texture.Width(), texture.Height()));
+}
+
+}  // namespace
+
+void BuildAssetsAhead(bool ahead) {
+    ahead ? AssetWorkers::Start() : AssetWorkers::Stop();
+}
+
+void Start() {
+    if (painter) return;
+    auto started = std::make_unique<Painter>();
+    started->quality = QualityLevels[qualityLevel];
+    WarmUp(*started);
+    painter = std::move(started);
+}
+
+void Stop() {
+    AssetWorkers::Stop();
+    painter.reset();
+    GlName::ForgetAll();
+}
+
+bool IsStarted() {
+    return painter != nullptr;
+}
+
+void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay) {
+    if (!painter) return;
+    painter->quality = QualityLevels[qualityLevel];
+    painter->time = static_cast<float>(Time::Now());
+
+    std::vector<Pass> passes;
+    Color background = EmptyBackground;
+    for (const Camera* camera : Camera::Drawing()) {
+        if (camera->targetTexture) {
+            DrawIntoTexture(*camera, unready);
+            continue;
+        }
+        if (passes.empty() && !camera->orderedPass) background = camera->backgroundColor.WithAlpha(1);
+        passes.push_back(CameraPass(*camera, Screen::Aspect, unready));
+    }
+    if (overlay) passes.push_back(OverlayPass(overlay, unready));
+    lastStats = painter->DrawFrame(passes, background, Screen::PlayArea().width, Screen::PlayArea().height);
+}
+
+void Present() {
+    if (painter && painter->Frame()) painter->Frame()->CopyToWindow(Screen::PlayArea());
+}
+
+void Finish() {
+    if (painter) glFinish();
+}
+
+Image ReadFrame() {
+    return painter && painter->Frame() ? painter->Frame()->Read() : Image{};
+}
+
+RenderStats Stats() {
+    return lastStats;
+}
+
+int QualityLevel() {
+    return qualityLevel;
+}
+
+void SetQualityLevel(int level) {
+    qualityLevel = std::clamp(level, 0, QualityLevelCount - 1);
+}
+
+}  // namespace Graphics

@@ -1,0 +1,97 @@
+#include "engine/render/Icon.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+/// The tangent of half the field of view: a long lens, with just enough perspective to look solid.
+constexpr float HalfHeight = 0.18f;
+
+void Gather(const Node& root, Pass& pass) {
+    DrawList list(pass);
+    for (Renderer* renderer : root.GetAllInChildren<Renderer>()) {
+        if (renderer->Enabled()) list.AddRenderer(*renderer);
+    }
+}
+
+/// Every drawn vertex, relative to the root and along the world's axes.
+std::vector<Vec3> PointsOf(const Node& root, Quat rotation) {
+    constexpr float Everything = 1e6f;
+    Pass pass(View{root.WorldMatrix().origin, rotation, true, {Everything, Everything}, -Everything, Everything});
+    Gather(root, pass);
+    std::vector<Vec3> points;
+    for (const DrawItem& item : pass.items) {
+        const MeshData* mesh = item.mesh ? &item.mesh->Data() : nullptr;
+        for (std::uint32_t i = item.range.firstIndex; i < item.range.firstIndex + item.range.indexCount; ++i) {
+            points.push_back(item.toEye.Point(mesh ? mesh->positions.at(mesh->indices[i])
+                                                   : pass.vertices.at(pass.indices[i]).position));
+        }
+    }
+    return points;
+}
+
+std::vector<Vec3> PointsOf(const Node& root, const Bounds& frame) {
+    Affine turnAndScale = root.WorldMatrix();
+    turnAndScale.origin = {};
+    const auto corners = CornersOf(frame, turnAndScale);
+    return {corners.begin(), corners.end()};
+}
+
+/// The nearest view that holds all the points, centred.
+View Framing(const Node& root, std::span<const Vec3> points, Quat rotation, const IconStyle& style) {
+    const Vec2 halfSize = Vec2(style.width, style.height) * (HalfHeight / static_cast<float>(style.height));
+    const Vec2 usable = halfSize * (1 - 2 * style.margin);
+    // Each point, slid along the sides of the view to the depth 0; the eye is where the outermost sides meet.
+    Bounds slid, depths;
+    for (const Vec3& point : points) {
+        const Vec3 local = rotation.Inverse() * point;
+        slid.min = Vec3::Min(slid.min, {local.XY() + usable * local.z, 0});
+        slid.max = Vec3::Max(slid.max, {local.XY() - usable * local.z, 0});
+        depths.Encapsulate(local);
+    }
+    const Vec2 distances = (slid.max - slid.min).XY() / 2 / usable;
+    const float size = depths.Size().MaxComponent();
+    const float distance = std::max({distances.x, distances.y, size - depths.min.z});
+    const Vec3 eye{(slid.min + slid.max).XY() / 2, -distance};
+    return {root.WorldMatrix().origin + DVec3::From(rotation * eye),
+            rotation,
+            false,
+            halfSize,
+            size / 10,
+            distance + depths.max.z + size};
+}
+
+Image Silhouette(Image image, const IconStyle& style) {
+    for (Pixel& pixel : image.pixels)
+        pixel = Pixel::From(style.silhouette->WithAlpha(style.silhouette->a * pixel.ToColor().a));
+    Image result(style.width, style.height, style.background);
+    result.Draw(image, 0, 0);
+    return result;
+}
+
+}  // namespace
+
+Image Icon::Render(const Node& root, const IconStyle& style) {
+    Painter* painter = Painter::Current();
+    if (!painter) return {style.width, style.height, style.background};
+    const Quat rotation = Quat::Euler(style.pitch, style.yaw, 0);
+    const std::vector<Vec3> points = style.frame ? PointsOf(root, *style.frame) : PointsOf(root, rotation);
+    if (points.empty()) return {style.width, style.height, style.background};
+
+    Pass pass(Framing(root, points, rotation, style));
+    pass.shadowDistance = style.silhouette ? 0 : pass.view.farClip;
+    Gather(root, pass);
+    Image image =
+        painter->DrawImage(pass, style.silhouette ? Color::Clear : style.background, style.width, style.height);
+    return style.silhouette ? Silhouette(std::move(image), style) : image;
+}
+
+TexturePtr Icon::Of(std::function<const Node*()> model, const IconStyle& style) {
+    return Texture::OnFirstDraw(style.width, style.height, [model = std::move(model), style] {
+        const Node* root = model();
+        return root ? Render(*root, style) : Image{};
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/frame/PackedVertex.h"
+#include "engine/render/frame/View.h"
+
+/// One run of triangles with one material at one place.
+struct DrawItem {
+    MeshPtr mesh;  ///< Null when the triangles are in the pass's own lists.
+    Submesh range;
+    MaterialPtr material;
+    TexturePtr mainTexture;
+    const PropertyBlock* properties = nullptr;  ///< Null when the renderer has none.
+    Affine toEye;
+    Bounds box;  ///< Before `toEye`.
+    float distance = 0;
+    int sortingOrder = 0;
+    /// In an ordered pass, the run of renderers it belongs to, from 1; 0 for a flat layer, which ignores depth.
+    int depthGroup = 0;
+    std::optional<Rect> clip;
+    bool visible = true;  ///< False when it is here only for its shadow.
+    bool castsShadow = false;
+    bool receivesShadow = false;
+
+    bool IsOpaque() const { return material->blend == BlendMode::Opaque; }
+    bool IsMirrored() const { return toEye.Determinant() < 0; }
+};
+
+/// All that one camera draws, gathered on the CPU.
+struct Pass {
+    explicit Pass(const View& view);
+
+    /// Whether anything in it has edges to smooth and depth to write.
+    bool HasSolids() const;
+
+    View view;
+    Frustum frustum;
+    Vec3 toLight;
+    float shadowDistance = 0;
+    bool ordered = false;
+    Unready unready = Unready::Wait;
+
+    std::vector<DrawItem> items;
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    int depthGroups = 0;
+    int texturesPainted = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+/// Owns one GL object. One that outlives its context is forgotten, not deleted.
+class GlName {
+public:
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
+
+    explicit GlName(Kind kind);
+    ~GlName();
+    GlName(const GlName&) = delete;
+    GlName& operator=(const GlName&) = delete;
+
+    unsigned Id() const { return id; }
+    /// False once its context has gone.
+    bool IsAlive() const;
+
+    /// Says that the context, with all its objects, is going.
+    static void ForgetAll();
+
+private:
+    Kind kind;
+    unsigned id = 0;
+    unsigned context;
+};

@@ -1,0 +1,43 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace {
+
+void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
+    if (!mesh.gpu || !mesh.gpu->vertexBuffer.IsAlive()) mesh.gpu = std::make_shared<GpuMesh>();
+    if (mesh.gpu->version != mesh.version) {
+        const MeshData& data = mesh.Data();
+        std::vector<PackedVertex> vertices;
+        PackVertices(data, data.positions, data.normals, vertices);
+        mesh.gpu->Upload(vertices, data.indices);
+        mesh.gpu->version = mesh.version;
+    }
+    return *mesh.gpu;
+}
+
+void GpuMesh::Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices) {
+    const GLenum usage = version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+}
+
+void GpuMesh::Bind() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    SetAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
+    SetAttribute(1, 4, GL_SHORT, offsetof(PackedVertex, normalAndGloss));
+    SetAttribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+}

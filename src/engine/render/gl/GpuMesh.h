@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/frame/PackedVertex.h"
+#include "engine/render/gl/GlName.h"
+
+/// Vertices and indices on the GPU.
+struct GpuMesh {
+    /// The mesh's buffers, brought up to date.
+    static const GpuMesh& Of(const Mesh& mesh);
+
+    void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices);
+    /// Makes them the source of the next draws.
+    void Bind() const;
+
+    GlName vertexBuffer{GlName::Kind::Buffer};
+    GlName indexBuffer{GlName::Kind::Buffer};
+    unsigned version = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/frame/Pass.h"
+#include "engine/render/gl/GlName.h"
+
+/// One setting of the standard shader's switches.
+struct ShaderVariant {
+    ShaderPtr custom;
+    bool lit = false;
+    bool textured = false;
+    int shadowFilter = 0;
+    bool depthOnly = false;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// What is the same for every draw of a pass.
+struct PassUniforms {
+    Mat4 eyeToClip;
+    Mat4 eyeToShadow;
+    Vec3 eyePosition;
+    Vec3 toLight;
+    float shadowSpread = 0;        ///< In texture coordinates.
+    float shadowNormalOffset = 0;  ///< In world units.
+    float time = 0;
+};
+
+/// A compiled variant of the standard shader.
+class Program {
+public:
+    static constexpr int ShadowMapUnit = 0;
+
+    /// Throws std::runtime_error with the compiler's message.
+    explicit Program(const ShaderVariant& variant);
+
+    void Use(const PassUniforms& pass) const;
+    /// Sets the named properties and textures; the program must be in use. `blank` stands in for a missing texture.
+    void Apply(const DrawItem& item, Texture& blank);
+
+private:
+    /// A uniform whose name starts with an underscore.
+    struct Property {
+        std::string name;
+        int location;
+        unsigned type;
+        int textureUnit;
+        Vec4 value;
+    };
+    struct Locations {
+        int eyeToClip, eyeToShadow, eyePosition, toLight, shadowSpread, shadowNormalOffset, time, blend, mainTexShare;
+    };
+
+    void FindUniforms();
+    void BindTexture(const Property& property, const DrawItem& item, Texture& blank) const;
+
+    GlName name{GlName::Kind::Program};
+    Locations locations{};
+    std::vector<Property> properties;
+};

@@ -1,0 +1,75 @@
+#include "engine/render/gl/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace {
+
+void Attach(const GlName& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+void Unpremultiply(Pixel& pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = static_cast<std::uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+    }
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height), samples(samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
+    Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain.Id());
+    Attach(plainColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
+}
+
+void RenderTarget::Begin(const Color& background) {
+    resolved = false;
+    Bind();
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::Resolve() {
+    if (resolved) return;
+    resolved = true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain.Id());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, (resolved ? plain : sampled).Id());
+    glViewport(0, 0, width, height);
+}
+
+Image RenderTarget::Read() const {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
+    }
+    std::ranges::for_each(image.pixels, Unpremultiply);
+    return image;
+}
+
+void RenderTarget::CopyToWindow(const Screen::Viewport& area) const {
+    constexpr Color Bars = Color::Hex(0x1B2A52);
+    const Screen::Viewport window = Screen::Window();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (area.width != window.width || area.height != window.height) {
+        glClearColor(Bars.r, Bars.g, Bars.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const int bottom = window.height - area.y - area.height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
+    glBlitFramebuffer(0, 0, width, height, area.x, bottom, area.x + area.width, bottom + area.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}

@@ -11,7 +11,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave fields at their defaults on purpose. Contraction is off so that every processor
 # plays the same game from the same seed.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno -pthread)
+add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno -pthread)
 add_link_options(-fuse-ld=mold -pthread)
 
 if(ITAMAE_SANITIZE)

@@ -68,7 +68,7 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
 TexturePtr Camera::Snapshot(int width, int height) const {
     TexturePtr texture = Texture::RenderTarget(width, height);
     if (Painter* painter = Painter::Current()) {
-        const Pass pass = CameraPass(*this, texture->Size().x / texture->Size().y, Unready::Wait);
+        const auto pass = CameraPass(*this, texture->Size().x / texture->Size().y, Unready::Wait);
         texture->SetImage(painter->DrawImage(pass, backgroundColor, texture->Width(), texture->Height()));
     }
     return texture;

@@ -32,7 +32,7 @@ public:
         if (!(determinant * front > 0)) return;
         for (int row = Math::CeilToInt(low.y); static_cast<float>(row) <= high.y; ++row) {
             for (int column = Math::CeilToInt(low.x); static_cast<float>(column) <= high.x; ++column) {
-                const Vec3 sample{column, row, 1};
+                const Vec3 sample(column, row, 1);
                 const Vec3 weights = Vec3{Vec3::Dot(Vec3::Cross(b, c), sample), Vec3::Dot(Vec3::Cross(c, a), sample),
                                           Vec3::Dot(Vec3::Cross(a, b), sample)} /
                                      determinant;

@@ -19,7 +19,7 @@ float Note(int step) {
 
 Wave Koto(float pitch, float seconds) {
     // A second string, a hair sharp, makes the note shimmer as it rings.
-    return Pluck(seconds, pitch, 0.75f)
+    return Pluck(seconds, pitch, 0.9f)
         .Add(Pluck(seconds, pitch * 1.002f, 0.3f), 0.35f)
         .Add(Ring(0.07f, 310, {{1, 1, 1}, {2.7f, 0.6f, 0.6f}}), 0.15f)
         .Normalize();

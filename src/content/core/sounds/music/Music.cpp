@@ -91,7 +91,7 @@ Score::Player Ringing(Instruments::Instrument instrument, float extra) {
 }
 
 Wave ComposeMelodicStem() {
-    const Score::Player koto = Ringing(Instruments::Koto, 1.7f);
+    const Score::Player koto = Ringing(Instruments::Koto, 2.4f);
     const Score::Player flute = Ringing(Instruments::Flute, 0.15f);
     const Score::Player kalimba = Ringing(Instruments::Kalimba, 2);
     const Score::Player marimba = Ringing(Instruments::Marimba, 0.7f);

@@ -2,13 +2,22 @@
 
 #include "engine/Core.h"
 #include "engine/audio/Audio.h"
+#include "engine/console/Console.h"
 #include "engine/flow/Tasks.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/NodeLife.h"
 
 namespace {
 
 void StepInput() {
+    Clock::Advance(1.0 / Time::StepsPerSecond);
+    Input::BeginStep();
+    Application::BeginStep();
+    Guarded("The console", Console::Update);
     ComponentLoop::Start();
 }
 
@@ -52,6 +61,7 @@ Engine::Engine(uint64_t seed) {
 Engine::~Engine() {
     NodeLife::EndAll();
     Tasks::StopEverything();
+    Prefs::Close();
     RunStatics::Reset();
 }
 
@@ -64,4 +74,5 @@ void Engine::Step() {
     StepLate();
     StepTree();
     StepOutput();
+    Prefs::Commit();
 }

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+#include "engine/base/Json.h"
 
 namespace MoxKit {
 

@@ -4,26 +4,57 @@
 #include <vector>
 
 #include "engine/base/RunStatic.h"
+#include "engine/platform/Prefs.h"
 
 namespace {
 
-bool& quitting = RunStatic<bool>(false);
-auto& dueNextStep = RunStatic<std::vector<std::function<void()>>>();
+struct State {
+    Event<bool> onFocus, onPause;
+    Event<> onQuit;
+    bool focused = true;
+    bool paused = false;
+    bool quitting = false;
+    std::vector<Action> dueNextStep;
+};
+
+State& state = RunStatic<State>();
 
 }  // namespace
 
+Event<bool>& Application::OnFocus() {
+    return state.onFocus;
+}
+
+Event<bool>& Application::OnPause() {
+    return state.onPause;
+}
+
+Event<>& Application::OnQuit() {
+    return state.onQuit;
+}
+
 void Application::Quit() {
-    quitting = true;
+    state.quitting = true;
 }
 
 bool Application::IsQuitting() {
-    return quitting;
+    return state.quitting;
 }
 
-void Application::RunNextStep(std::function<void()> callback) {
-    dueNextStep.push_back(std::move(callback));
+void Application::RunNextStep(Action callback) {
+    state.dueNextStep.push_back(std::move(callback));
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(state.focused, focused) != focused) state.onFocus.Raise(focused);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(state.paused, paused) == paused) return;
+    state.onPause.Raise(paused);
+    Prefs::Commit();
 }
 
 void Application::BeginStep() {
-    for (const auto& callback : std::exchange(dueNextStep, {})) callback();
+    for (const Action& callback : std::exchange(state.dueNextStep, {})) Guarded("A delayed callback", callback);
 }

@@ -20,6 +20,8 @@ struct PointerEvent {
 struct State {
     std::deque<PointerEvent> posted;
     KeySet postedPresses, keysDown;
+    std::string postedText, text;
+    float postedWheel = 0, wheel = 0;
     int stepsToShare = 1;
     int touchCount = 0;
     std::bitset<LayerCount> captures;
@@ -93,6 +95,14 @@ bool Input::KeyHeld(Key key) {
     return state.held[size_t(key)];
 }
 
+const std::string& Input::TypedText() {
+    return state.text;
+}
+
+float Input::Wheel() {
+    return state.wheel;
+}
+
 void Input::SetCaptured(InputLayer layer, bool captured) {
     state.captures[size_t(layer)] = captured;
 }
@@ -114,6 +124,14 @@ void Input::PostKey(Key key, bool down) {
     state.keysDown[size_t(key)] = down;
 }
 
+void Input::PostText(const std::string& text) {
+    state.postedText += text;
+}
+
+void Input::PostWheel(float notches) {
+    state.postedWheel += notches;
+}
+
 void Input::PostTouchCount(int count) {
     state.touchCount = count;
 }
@@ -127,6 +145,8 @@ void Input::BeginStep() {
     SpreadOver(state.stepsToShare - 1);
     state.pressed = std::exchange(state.postedPresses, {});
     state.held = state.keysDown | state.pressed;
+    state.text = std::exchange(state.postedText, {});
+    state.wheel = std::exchange(state.postedWheel, 0);
 
     state.lowestHearing = 0;
     for (size_t layer = 0; layer < LayerCount; ++layer) {

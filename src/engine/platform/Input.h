@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vec2.h"
 
-enum class Key { Escape, F1, C, Count };
+enum class Key { Escape, F1, C, Enter, Backspace, Delete, Left, Right, Count };
 
 /// Who is listening, lowest first. A layer that captures the input hides it from those below.
 enum class InputLayer { Game, Interface, Console, Count };
@@ -27,6 +29,10 @@ int TouchCount();
 bool KeyPressed(Key key, InputLayer layer = InputLayer::Game);
 /// Not hidden by a capture, so that the key that opens the console also closes it.
 bool KeyHeld(Key key);
+/// What was typed in this step, as UTF-8.
+const std::string& TypedText();
+/// Notches that the mouse wheel turned in this step; away from the player is positive.
+float Wheel();
 
 /// While a layer captures, those below see no presses, and a pointer that they hold is released.
 void SetCaptured(InputLayer layer, bool captured);
@@ -35,6 +41,8 @@ void PostPointerDown(Vec2 position);
 void PostPointerMove(Vec2 position);
 void PostPointerUp();
 void PostKey(Key key, bool down);
+void PostText(const std::string& text);
+void PostWheel(float notches);
 void PostTouchCount(int count);
 
 /// Shares the posted movement between the next steps, so that a slow display still drags smoothly.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the driver reads of the game. Nothing here changes it, and all of it is safe while the game is booting.
+namespace GameProbe {
+
+struct ResultRow {
+    std::string phase;
+    int result = 0;
+};
+
+/// The current screen type's name; "NONE" before the main scene.
+std::string Screen();
+bool IsScreenType(const std::string& name);
+/// The class name of the running phase's descriptor.
+std::optional<std::string> Phase();
+/// The running phase's place in its level.
+int PhaseNumber();
+/// The phase while one runs, else the screen.
+std::string Scene();
+
+int Level();
+int Money();
+int Crystals();
+std::string OrderType();
+/// The name of the prepared level's character.
+std::string Customer();
+
+std::vector<ResultRow> ResultRows();
+int Result();
+/// How the customer takes the dish.
+std::string Emotion();
+
+}  // namespace GameProbe

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drive/GameProbe.h"
+#include "engine/base/Json.h"
+
+/// What happened in one level, from its start screen to the next.
+struct LevelReport {
+    int level = 0;
+    std::string orderType;
+    std::string customer;
+    std::vector<std::string> phases;
+    std::vector<GameProbe::ResultRow> rows;
+    int result = 0;
+    std::string emotion;
+    std::vector<std::string> screens;
+    int64_t steps = 0;
+    bool served = false;  ///< The result screen has shown.
+
+    /// Takes note of the present moment.
+    void Observe();
+    Json ToJson() const;
+
+private:
+    std::string screen;
+    int phaseNumber = -1;
+};

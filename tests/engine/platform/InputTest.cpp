@@ -37,7 +37,7 @@ TEST_F(InputTest, GesturesWithinOnePictureKeepTheirOrderAndMergeTheirMoves) {
 TEST_F(InputTest, ASlowDisplayStillDragsInEveryStep) {
     Input::PostPointerDown({0, 0});
     Step();
-    for (int x = 1; x <= 7; ++x) Input::PostPointerMove({x, 0});
+    for (int x = 1; x <= 7; ++x) Input::PostPointerMove(Vec2(x, 0));
     Input::SpreadOver(4);
 
     EXPECT_EQ(Trace(5), "MMMMH");

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/NodeLife.h"
+#include "engine/ui/input/EventSystem.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void StepInput() {
     Application::BeginStep();
     Guarded("The console", Console::Update);
     ComponentLoop::Start();
+    EventSystem::Step();
 }
 
 void StepPhysics() {

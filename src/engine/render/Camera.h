@@ -55,6 +55,8 @@ public:
     /// When set, the camera draws only what this adds, in the order added and without shadows: how a canvas puts
     /// meshes and particles between its layers.
     std::function<void(DrawList&)> orderedPass;
+    /// When set and answering true, what it draws is solid all over, so the cameras before it are left out.
+    std::function<bool()> coversScreen;
 
 protected:
     void OnEnable() override;

@@ -29,6 +29,14 @@ void DrawIntoTexture(const Camera& camera, Unready unready) {
     texture.SetImage(painter->DrawImage(pass, camera.backgroundColor, texture.Width(), texture.Height()));
 }
 
+float FirstSeenDepth(std::span<const Camera* const> cameras) {
+    float depth = -Math::Infinity;
+    for (const Camera* camera : cameras) {
+        if (camera->coversScreen && camera->coversScreen()) depth = camera->depth;
+    }
+    return depth;
+}
+
 }  // namespace
 
 void BuildAssetsAhead(bool ahead) {
@@ -60,11 +68,14 @@ void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay) {
 
     std::vector<Pass> passes;
     Color background = EmptyBackground;
-    for (const Camera* camera : Camera::Drawing()) {
+    const auto cameras = Camera::Drawing();
+    const float firstSeenDepth = FirstSeenDepth(cameras);
+    for (const Camera* camera : cameras) {
         if (camera->targetTexture) {
             DrawIntoTexture(*camera, unready);
             continue;
         }
+        if (camera->depth < firstSeenDepth) continue;
         if (passes.empty() && !camera->orderedPass) background = camera->backgroundColor.WithAlpha(1);
         passes.push_back(CameraPass(*camera, Screen::Aspect, unready));
     }

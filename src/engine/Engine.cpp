@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Core.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/console/Console.h"
 #include "engine/flow/Tasks.h"
@@ -36,6 +37,7 @@ void StepRules() {
 
 void StepAnimation() {
     ComponentLoop::Start();
+    Animator::StepAll();
 }
 
 void StepLate() {

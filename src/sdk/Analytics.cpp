@@ -23,7 +23,7 @@ void SetAnalyticsFile(const std::filesystem::path& file) {
 }
 
 void Record(const char* event, const std::vector<Argument>& arguments) {
-    if (!analyticsFile) return;
+    if (!analyticsFile || IsConsentWithdrawn()) return;
     Json line = {{"event", event}, {"args", Json::array()}};
     for (const Argument& argument : arguments) {
         std::visit([&](const auto& value) { line["args"].push_back(value); }, argument);

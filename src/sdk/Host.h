@@ -13,5 +13,8 @@ void SetConfigFile(const std::filesystem::path& file);
 void SetAnalyticsFile(const std::filesystem::path& file);
 
 const SdkSettings& sdkSettings();
+/// Whether an advert or a dialog of the kit covers the game.
+bool IsCardShown();
+bool IsConsentWithdrawn();
 
 }  // namespace MoxKit

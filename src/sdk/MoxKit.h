@@ -56,7 +56,7 @@ bool showCustomRateAppPopup(bool force);
 bool showRateAppPopup(bool force);
 bool IsRateAppPopupShown();
 bool consentApplies();
-/// Withdraws the consent and asks for it again.
+/// Withdraws the consent and asks for it again. Nothing is recorded while it is withdrawn.
 void revokeConsent();
 void showSupport(const std::string& extraText);
 

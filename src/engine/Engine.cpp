@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentLoop.h"
 #include "engine/scene/NodeLife.h"
 #include "engine/ui/input/EventSystem.h"
@@ -27,6 +28,7 @@ void StepInput() {
 void StepPhysics() {
     if (Time::Delta() == 0) return;
     ComponentLoop::PhysicsStep();
+    Physics::Step(Time::Delta());
 }
 
 void StepRules() {

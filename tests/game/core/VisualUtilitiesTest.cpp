@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/utilities/AnimationSetBool.h"
 #include "game/core/utilities/DissolveOverTime.h"
 #include "game/core/utilities/MeshBuilder.h"
+#include "game/core/utilities/ParticleSystemUtility.h"
 #include "game/core/utilities/SnowOverTime.h"
 
 TEST(VisualUtilities, SnowAndDissolveSwingOnlyTheirOwnMaterial) {
@@ -38,4 +41,23 @@ TEST(VisualUtilities, TheMeshBuilderKeepsSubmeshesApartAndStartsAfresh) {
     EXPECT_EQ(mesh.SubmeshAt(1).firstIndex, 3u);
     EXPECT_EQ(builder.CountVertices(), 0);
     EXPECT_EQ(builder.CountTriangles(), 2);
+}
+
+TEST(VisualUtilities, EmissionReachesChildrenOnlyWhenAsked) {
+    Engine engine;
+    ParticleSystem& fire = Node::Create("Fire").Add<ParticleSystem>();
+    const ParticleSystem& smoke = fire.Self().AddChild("Smoke").Add<ParticleSystem>();
+    ParticleSystemUtility::SetEmission(fire, false, false);
+    EXPECT_FALSE(fire.emission);
+    EXPECT_TRUE(smoke.emission);
+    ParticleSystemUtility::SetEmission(fire, false, true);
+    EXPECT_FALSE(smoke.emission);
+}
+
+TEST(VisualUtilities, EnteringAStateClearsItsBool) {
+    Engine engine;
+    Animator& animator = Node::Create("Cook").Add<Animator>();
+    animator.SetBool("wave", true);
+    AnimationSetBool("wave").OnStateEnter(animator, {});
+    EXPECT_FALSE(animator.GetBool("wave"));
 }

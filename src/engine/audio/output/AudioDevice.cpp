@@ -4,10 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -26,6 +27,26 @@ constexpr std::array<ALCint, 9> LoopbackFormat = {ALC_FREQUENCY,
                                                   ALC_OUTPUT_LIMITER_SOFT,
                                                   ALC_FALSE,
                                                   0};
+
+/// The system's sound libraries print a screenful when they find no card. We report that once, ourselves.
+class MutedStandardError {
+public:
+    MutedStandardError() : original(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        if (original < 0) return;
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original;
+};
 
 }  // namespace
 
@@ -102,9 +123,7 @@ struct AudioDevice::Stream {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
-    // A missing device is reported once, by us; the player's own setting of this variable still holds.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-
+    const MutedStandardError muted;
     auto stream = std::make_unique<Stream>();
     if (!stream->Open(kind)) {
         return nullptr;

@@ -13,6 +13,9 @@
 ///     crate.dust = Effects::DustPuff(root.AddChild("Dust"), 4).OnDemand();  // kept, for Play()
 namespace Effects {
 
+/// A gold pale enough to show against the counter.
+constexpr Color Glint = Color::Hex(0xFFF3B0);
+
 // These play once and then destroy their node.
 
 /// Plump clouds that roll outwards along the ground.
@@ -21,14 +24,14 @@ ParticleSystem& DustPuff(Node& node, float size, Color color = Palette::Rice);
 ParticleSystem& LandingRing(Node& node, float size, Color color = Palette::White);
 /// A ball of cloud that hides something appearing or vanishing.
 ParticleSystem& Poof(Node& node, float size, Color color = Palette::White);
-ParticleSystem& SparkleBurst(Node& node, float size, Color color = Palette::Gold);
+ParticleSystem& SparkleBurst(Node& node, float size, Color color = Glint);
 /// Stars, a flash and a ring: the answer to a good move.
 ParticleSystem& StarBurst(Node& node, float size, Color color = Palette::Gold);
 /// Shot upwards, then fluttering down for about 2.5 s.
 ParticleSystem& Confetti(Node& node, float size, int count = 70);
 ParticleSystem& Splash(Node& node, float size, Color color = Palette::Sky);
 ParticleSystem& Crumbs(Node& node, float size, Color color = Palette::Rice, int count = 12);
-ParticleSystem& Hearts(Node& node, float size, Color color = Color::Hex(0xFF5C86));
+ParticleSystem& Hearts(Node& node, float size, Color color = Color::Hex(0xFF6690));
 /// A fireball, sparks and smoke.
 ParticleSystem& Explosion(Node& node, float size);
 /// Copies of any picture (coins, faces) thrown up in a fan.
@@ -37,7 +40,7 @@ ParticleSystem& Fountain(Node& node, float size, TexturePtr picture, int count =
 // These run until they are stopped or their emission is switched off.
 
 /// Twinkles round something precious.
-ParticleSystem& Sparkles(Node& node, float size, Color color = Color::Hex(0xFFF3B0));
+ParticleSystem& Sparkles(Node& node, float size, Color color = Glint);
 /// Rises to about three times `size`, as do smoke and bubbles.
 ParticleSystem& Steam(Node& node, float size, Color color = Palette::White);
 ParticleSystem& Smoke(Node& node, float size, Color color = Color::Hex(0x756B85));
@@ -45,7 +48,7 @@ ParticleSystem& Bubbles(Node& node, float size, Color color = Color::Hex(0xE6F8F
 /// Burns along the node's y, to about twice `size`.
 ParticleSystem& Fire(Node& node, float size);
 /// Hot streaks that spray along the node's y.
-ParticleSystem& Sparks(Node& node, float size, Color color = Palette::Gold);
+ParticleSystem& Sparks(Node& node, float size, Color color = Glint);
 /// Streaks that rush along the node's -z, in a tube of radius `size`.
 ParticleSystem& SpeedLines(Node& node, float size, Color color = Palette::White);
 /// Puffs left behind by a node that moves.

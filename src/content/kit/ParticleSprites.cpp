@@ -10,7 +10,7 @@ namespace {
 constexpr int SpriteSize = 96;
 constexpr float EdgeWidth = 2.f / SpriteSize;
 /// What the side away from the light is multiplied by: warm, never grey.
-constexpr Color Shade = Color::Hex(0xE2CFCB);
+constexpr Color Shade = Color::Hex(0xEBDAD6);
 
 float Inside(float distance, float softness = EdgeWidth) {
     return Math::SmoothStep(softness, -softness, distance);
@@ -40,7 +40,7 @@ float Merge(float a, float b, float fillet) {
 Color Plump(float (*outline)(Vec2), Vec2 p, std::optional<Vec2> shine = {}, float softness = EdgeWidth) {
     const float lit = Inside(outline(p + Vec2{0.12, -0.22}), 0.2f);
     Color color = Color::Lerp(Shade, Color::White, lit);
-    if (shine) color = Color::Lerp(color.Darker(0.1f), Color::White, Inside(Disc(p, *shine, 0.16f), 0.08f));
+    if (shine) color = Color::Lerp(color.Darker(0.06f), Color::White, Inside(Disc(p, *shine, 0.16f), 0.08f));
     return color.WithAlpha(Inside(outline(p), softness));
 }
 
@@ -54,8 +54,7 @@ float Falloff(Vec2 p) {
 }
 
 float PuffOutline(Vec2 p) {
-    constexpr Vec3 lobes[] = {
-        {-0.46, -0.12, 0.42}, {-0.2, 0.38, 0.45}, {0.36, 0.3, 0.4}, {0.5, -0.2, 0.38}, {0, -0.42, 0.42}};
+    constexpr Vec3 lobes[] = {{-0.58, -0.18, 0.33}, {-0.14, 0.22, 0.6}, {0.48, 0.04, 0.44}, {0.08, -0.38, 0.44}};
     float distance = Disc(p, {}, 0.5f);
     for (const Vec3& lobe : lobes) distance = Merge(distance, Disc(p, lobe.XY(), lobe.z), 0.05f);
     return distance;
@@ -96,6 +95,13 @@ Color PaintSparkle(Vec2 p) {
     return Light(Inside(spread - 0.97f, 0.05f) + Falloff(p) * 0.4f);
 }
 
+/// With a deeper rim, so that a gold one shows against wood.
+Color PaintStar(Vec2 p) {
+    constexpr Color Rim = Color::Hex(0xF0A878);
+    const Color body = Plump(StarOutline, p);
+    return Color::Lerp(Rim, body, Inside(StarOutline(p) + 0.09f, 0.03f)).WithAlpha(body.a);
+}
+
 Color PaintPaper(Vec2 p) {
     const Vec2 beyond = Vec2::Max(Vec2{std::abs(p.x + 0.12f * std::sin(p.y * 3)), std::abs(p.y)} - Vec2{0.6, 0.75}, {});
     return Light(Inside(beyond.Length() - 0.18f));
@@ -126,7 +132,7 @@ Color Paint(ParticleSprite sprite, Vec2 p) {
         case ParticleSprite::Wisp: return PaintWisp(p);
         case ParticleSprite::Ring: return PaintRing(p);
         case ParticleSprite::Sparkle: return PaintSparkle(p);
-        case ParticleSprite::Star: return Plump(StarOutline, p);
+        case ParticleSprite::Star: return PaintStar(p);
         case ParticleSprite::Paper: return PaintPaper(p);
         case ParticleSprite::Flame: return PaintFlame(p);
         case ParticleSprite::Drop: return Plump(DropOutline, p, Vec2{-0.22, 0.5});

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleDrawing.h"
 
+#include <bit>
+
 #include "engine/render/DrawList.h"
 
 namespace {
@@ -78,7 +80,7 @@ void ParticleDrawing::AddSprites(DrawList& list, const ParticleSystem& system, s
         vertices.push_back({centre - right + up, {0, 1}, pixel});
         vertices.push_back({centre + right + up, {1, 1}, pixel});
         vertices.push_back({centre + right - up, {1, 0}, pixel});
-        for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        for (std::uint32_t corner : QuadIndices) indices.push_back(first + corner);
     }
     list.SetTransform({.origin = toWorld.origin});
     list.AddTriangles(system.SharedMaterial(), vertices, indices);

@@ -6,22 +6,23 @@ Vec3 Level(Vec2 point) {
     return {point.x, 0, point.y};
 }
 
-ParticleShape::Start PickUpright(const ParticleShape& shape, Rng& rng, float share) {
+ParticleShape::Start PickUpright(const ParticleShape& shape, Rng& rng, Vec2 spread) {
     switch (shape.kind) {
         case ParticleShape::Kind::Sphere:
         case ParticleShape::Kind::Dome: {
-            Vec3 direction = rng.OnSphere();
+            const float depth = 1 - 2 * spread.y;
+            Vec3 direction{Vec2::Polar(spread.x * 360, std::sqrt(1 - depth * depth)), depth};
             if (shape.kind == ParticleShape::Kind::Dome) direction.y = std::abs(direction.y);
             return {direction * (shape.radius * std::cbrt(rng.Value())), direction};
         }
         case ParticleShape::Kind::Cone: {
-            const Vec2 spot = rng.InCircle();
+            const Vec2 spot = Vec2::Polar(spread.x * 360, std::sqrt(spread.y));
             const float tilt = shape.angle * spot.Length();
             return {Level(spot) * shape.radius,
                     Level(spot.Normalized()) * Math::SinDeg(tilt) + Vec3::Up * Math::CosDeg(tilt)};
         }
         case ParticleShape::Kind::Ring: {
-            const Vec3 outwards = Level(Vec2::Polar(share * 360));
+            const Vec3 outwards = Level(Vec2::Polar(spread.x * 360));
             return {outwards * shape.radius,
                     outwards * Math::CosDeg(shape.angle) + Vec3::Up * Math::SinDeg(shape.angle)};
         }
@@ -59,7 +60,7 @@ ParticleShape ParticleShape::Toward(Vec3 axis) const {
     return turned;
 }
 
-ParticleShape::Start ParticleShape::Pick(Rng& rng, float share) const {
-    const Start start = PickUpright(*this, rng, share);
+ParticleShape::Start ParticleShape::Pick(Rng& rng, Vec2 spread) const {
+    const Start start = PickUpright(*this, rng, spread);
     return {rotation * start.position, rotation * start.direction};
 }

@@ -23,8 +23,8 @@ struct ParticleShape {
     /// The same shape with its up turned to `axis`.
     ParticleShape Toward(Vec3 axis) const;
 
-    /// `share` (0..1) places a ring's particle round it, so that a burst has no gaps.
-    Start Pick(Rng& rng, float share) const;
+    /// `spread` (each part in 0..1) chooses the direction: evenly spaced values give a burst without clumps.
+    Start Pick(Rng& rng, Vec2 spread) const;
 
     Kind kind = Kind::Sphere;
     float radius = 0;

@@ -7,6 +7,8 @@
 
 namespace {
 
+/// Its multiples fill the range from 0 to 1 more evenly than those of any other number.
+constexpr float GoldenRatio = 0.618034f;
 constexpr float PrewarmStep = 0.1f;
 constexpr float ShortestTime = 0.01f;
 
@@ -38,8 +40,10 @@ void ParticleSystem::Restart(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    const float firstShare = rng.Value();
-    for (int i = 0; i < count; ++i) Spawn(0, {}, firstShare + float(i) / count);
+    const Vec2 first{rng.Value(), rng.Value()};
+    for (int i = 0; i < count; ++i) {
+        Spawn(0, {}, {Math::Repeat(first.x + float(i) / count, 1), Math::Repeat(first.y + i * GoldenRatio, 1)});
+    }
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -140,14 +144,14 @@ void ParticleSystem::EmitSteadily(float seconds, Vec3 travel) {
         owed -= 1;
         // Spread over the step and the way travelled, so that a fast emitter leaves no clumps.
         const float ago = Math::InverseLerp(0, due, owed);
-        Spawn(ago * seconds, travel * ago, rng.Value());
+        Spawn(ago * seconds, travel * ago, {rng.Value(), rng.Value()});
     }
 }
 
-void ParticleSystem::Spawn(float age, Vec3 lag, float share) {
+void ParticleSystem::Spawn(float age, Vec3 lag, Vec2 spread) {
     if (ParticleCount() >= maxParticles) return;
     const Affine toWorld = Self().WorldMatrix();
-    const auto [position, direction] = shape.Pick(rng, share);
+    const auto [position, direction] = shape.Pick(rng, spread);
     Particle particle{
         .age = age,
         .lifetime = Math::Max(startLifetime.Pick(rng), ShortestTime),

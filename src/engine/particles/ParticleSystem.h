@@ -53,7 +53,7 @@ private:
     void EmitBursts(float from, float to);
     void EmitSteadily(float seconds, Vec3 travel);
     /// `lag` is how far behind the node's present place, in the world, the particle was born.
-    void Spawn(float age, Vec3 lag, float share);
+    void Spawn(float age, Vec3 lag, Vec2 spread);
     /// From the space the particles live in.
     Affine ParticlesToWorld() const;
 

@@ -9,7 +9,10 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::OnLateUpdate() {
-    const float seconds = realTime ? Time::RealDelta() : Time::Delta();
+    Simulate(realTime ? Time::RealDelta() : Time::Delta());
+}
+
+void TrailRenderer::Simulate(float seconds) {
     for (Point& point : points) point.age += seconds;
     std::erase_if(points, [this](const Point& point) { return point.age > time; });
     if (!emitting) return;

@@ -9,6 +9,8 @@ class TrailRenderer : public Renderer {
 public:
     /// Forgets the way so far; call it after a jump.
     void Clear() { points.clear(); }
+    /// Steps by hand.
+    void Simulate(float seconds);
     int PointCount() const { return int(points.size()); }
 
     float time = 0.3f;  ///< Seconds that a point lasts.

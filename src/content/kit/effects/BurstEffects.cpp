@@ -69,7 +69,7 @@ ParticleSystem& Effects::DustPuff(Node& node, float size, Color color) {
     auto& dust = Clouds(node, size, 12, color);
     dust.shape = ParticleShape::Ring(size * 0.45f, 10);
     Throw(dust, size * 0.35f, size * 0.65f, 6);
-    dust.startSize = {size * 0.35f, size * 0.6f};
+    dust.startSize = {size * 0.45f, size * 0.7f};
     return dust;
 }
 
@@ -95,7 +95,7 @@ ParticleSystem& Effects::Poof(Node& node, float size, Color color) {
 
 ParticleSystem& Effects::SparkleBurst(Node& node, float size, Color color) {
     auto& sparkles = Burst(node, Sprite::Sparkle, 14, color);
-    Throw(sparkles, size * 0.5f, size * 1.1f, 6);
+    Throw(sparkles, size * 0.75f, size * 1.2f, 6);
     sparkles.startLifetime = {0.45, 0.85};
     sparkles.startSize = {size * 0.3f, size * 0.6f};
     sparkles.sizeOverLife = Pop();
@@ -157,10 +157,10 @@ ParticleSystem& Effects::Splash(Node& node, float size, Color color) {
 
 ParticleSystem& Effects::Crumbs(Node& node, float size, Color color, int count) {
     auto& crumbs = Burst(node, Sprite::Crumb, count, color);
-    Toss(crumbs, 36, size * 0.8f, 0.65f);
+    Toss(crumbs, 30, size, 0.65f);
     crumbs.space = ParticleSpace::World;
     crumbs.tints = {Color::White, Color::White, Color::Hex(0xF2E4D6)};
-    crumbs.startSize = {size * 0.1f, size * 0.22f};
+    crumbs.startSize = {size * 0.14f, size * 0.28f};
     crumbs.startRotation = AnyAngle;
     crumbs.spin = {-400, 400};
     crumbs.sizeOverLife = {{0, 1}, {0.75, 1}, {1, 0}};
@@ -173,7 +173,7 @@ ParticleSystem& Effects::Hearts(Node& node, float size, Color color) {
     hearts.rate = 9;
     hearts.shape = ParticleShape::Cone(65, size * 0.4f);
     Throw(hearts, size * 0.5f, size, 3);
-    hearts.gravity = -size * 2;
+    hearts.gravity = -size * 3;
     hearts.sway = size * 0.08f;
     hearts.startLifetime = {1, 1.4};
     hearts.startSize = {size * 0.3f, size * 0.55f};

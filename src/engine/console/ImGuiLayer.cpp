@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/text/Font.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void SizeForFingers(ImGuiStyle& style) {
 }
 
 TexturePtr BuildGlyphs(ImFontAtlas& atlas) {
-    atlas.AddFontFromFileTTF("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", FontSize);
+    atlas.AddFontFromFileTTF(Font::File(), FontSize);
     unsigned char* bytes = nullptr;
     int width = 0, height = 0;
     atlas.GetTexDataAsRGBA32(&bytes, &width, &height);

@@ -1,8 +1,8 @@
 #include "drive/player/Fallback.h"
 
 #include "drive/GameProbe.h"
-#include "drive/InterfaceProbe.h"
 #include "drive/player/Hand.h"
+#include "engine/ui/UiQuery.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float LookingSeconds = 0.6f;
 }  // namespace
 
 bool Fallback::TapOnwardButton(Hand& hand) {
-    const auto buttons = InterfaceProbe::Buttons();
+    const auto buttons = UiQuery::ReachableButtons();
     for (const char* word : OnwardWords) {
         for (const auto& button : buttons) {
             if (button.name.find(word) == std::string::npos) continue;

@@ -1,17 +1,32 @@
 #include "drive/player/Hand.h"
 
-#include "drive/InterfaceProbe.h"
 #include "drive/Steps.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/input/PointerHit.h"
 
 namespace {
 
 std::optional<Vec2> PlaceOfButton(const std::string& name) {
-    for (const auto& button : InterfaceProbe::Buttons()) {
+    for (const auto& button : UiQuery::ReachableButtons()) {
         if (button.name == name) return button.position;
     }
     return std::nullopt;
+}
+
+/// A place where a tap would reach this node or something below it.
+std::optional<Vec2> PlaceOfNode(const Node& node) {
+    for (const auto& button : UiQuery::ReachableButtons()) {
+        if (button.node->IsWithin(node)) return button.position;
+    }
+    const auto* rect = node.Get<RectTransform>();
+    if (!rect || !node.IsActive()) return std::nullopt;
+    const Vec2 middle = Canvas::ScreenBounds(*rect).Center();
+    const PointerHit hit = PointerHit::At(middle);
+    return hit.interactable && hit.node && hit.node->IsWithin(node) ? std::optional(middle) : std::nullopt;
 }
 
 }  // namespace
@@ -103,7 +118,7 @@ bool Hand::TapButton(const std::string& button, float mostSeconds) {
 
 bool Hand::TapNode(const Node& node, float mostSeconds) {
     const Ref<const Node> target(node);
-    return TapWhenFound([&] { return target ? InterfaceProbe::PlaceToTap(*target) : std::nullopt; }, mostSeconds);
+    return TapWhenFound([&] { return target ? PlaceOfNode(*target) : std::nullopt; }, mostSeconds);
 }
 
 bool Hand::TapWhenFound(const std::function<std::optional<Vec2>()>& findPlace, float mostSeconds) {

@@ -1,9 +1,9 @@
 #include "drive/player/Mischief.h"
 
-#include "drive/InterfaceProbe.h"
 #include "drive/Steps.h"
 #include "engine/flow/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiQuery.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Mischief::Make(Hand& hand) {
         hand.Drag(place, end, dice.Range(0.05f, 0.5f));
         return;
     }
-    const auto buttons = InterfaceProbe::Buttons();
+    const auto buttons = UiQuery::ReachableButtons();
     hand.Tap(!buttons.empty() && dice.Chance(ButtonChance) ? dice.Pick(buttons).position : place);
 }
 

@@ -2,9 +2,9 @@
 
 #include "drive/DriveError.h"
 #include "drive/Driver.h"
-#include "drive/InterfaceProbe.h"
 #include "drive/player/Fallback.h"
 #include "engine/flow/Time.h"
+#include "engine/ui/UiQuery.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Script ScriptForNow() {
 
 std::string Whereabouts() {
     std::string buttons;
-    for (const auto& button : InterfaceProbe::Buttons()) buttons += " " + button.name;
+    for (const auto& button : UiQuery::ReachableButtons()) buttons += " " + button.name;
     return fmt::format("screen {}, phase {}, time scale {}, buttons:{}", GameProbe::Screen(),
                        GameProbe::Phase().value_or("none"), Time::Scale(), buttons.empty() ? " none" : buttons);
 }
@@ -42,6 +42,7 @@ void Player::TakePictures(const std::filesystem::path& folder) {
 }
 
 LevelReport Player::Cook() {
+    if (GameProbe::Screen() == "ORDER_RESULT") PlayLevel();
     return PlayUntil([this] { return report.served; });
 }
 

@@ -48,6 +48,10 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+const char* Font::File() {
+    return FontFile;
+}
+
 float Font::Advance(char32_t character) {
     Typeface& typeface = Quicksand();
     const auto [entry, isNew] = typeface.advances.try_emplace(character, 0.f);

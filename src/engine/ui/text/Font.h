@@ -17,6 +17,8 @@ namespace Font {
 constexpr float CapHeight = 0.7f;
 constexpr float LineHeight = 1.2f;
 
+const char* File();
+
 /// How far the pen moves over a character.
 float Advance(char32_t character);
 /// The correction of the gap between two characters.

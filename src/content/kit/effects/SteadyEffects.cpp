@@ -1,5 +1,6 @@
 #include "content/kit/Effects.h"
 
+#include "engine/flow/Time.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -33,7 +34,8 @@ ParticleSystem& Flames(Node& node, float size, Color young, Color old) {
 
 /// One particle that is renewed as it ends, so that it seems to stay.
 ParticleSystem& Lasting(Node& node, Sprite sprite, float size, Color color, float period) {
-    auto& system = Effects::Repeat(Effects::Burst(node, sprite, 1, color), period);
+    auto& system = Effects::Stream(node, sprite, 2 * Time::StepsPerSecond, color);
+    system.maxParticles = 1;
     system.startLifetime = period;
     system.startSize = size * 2;
     system.sortingOrder = -1;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Marks a node as a figure's hand.
+class Hand : public Component {
+public:
+    enum class HandSide { Left, Right };
+
+    HandSide GetHandSide() const { return side; }
+
+    HandSide side = HandSide::Left;
+};

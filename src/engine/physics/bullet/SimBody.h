@@ -35,6 +35,7 @@ public:
     /// As they were when the last step began.
     btVector3 startPosition{0, 0, 0};
     btVector3 startVelocity{0, 0, 0};
+    bool startedAwake = false;
     /// Unit normal of the fixed surface that the body rests against; zero when there is none.
     btVector3 supportNormal{0, 0, 0};
     bool touching = false;

@@ -57,7 +57,10 @@ SimShape::SimShape(const ColliderShape& source, Vec3 scale) : offset(ToBullet(so
     shape->getAabb(pose, min, max);
     const btVector3 size = max - min;
     bulk = size.x() * size.y() * size.z();
-    innerRadius = size[size.minAxis()] / 2 * (source.kind == Kind::Convex ? HullFill : 1);
+    // The centre need not be in the middle of the box: a wedge's is near its base.
+    btVector3 nearestSides = max;
+    nearestSides.setMin(-min);
+    innerRadius = nearestSides[nearestSides.minAxis()] * (source.kind == Kind::Convex ? HullFill : 1);
 }
 
 SimShape::~SimShape() = default;

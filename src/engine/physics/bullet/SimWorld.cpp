@@ -269,6 +269,7 @@ void SimWorld::Simulate(double seconds) {
     for (SimBody* body : dynamicBodies) {
         body->startPosition = body->getCenterOfMassPosition();
         body->startVelocity = body->getLinearVelocity();
+        body->startedAwake = body->isActive();
     }
 
     const bool stiff = std::ranges::any_of(joints, [](const SimJoint* joint) {
@@ -292,7 +293,7 @@ void SimWorld::Simulate(double seconds) {
 
 void SimWorld::CollectAwake() {
     for (SimBody* body : dynamicBodies) {
-        if (body->isActive() || body->getCenterOfMassPosition() != body->startPosition) {
+        if (body->isActive() || body->startedAwake) {
             body->supportNormal.setZero();
             body->touching = false;
             awake.push_back(body);
@@ -324,7 +325,9 @@ void SimWorld::StopAtSurfaces(SimBody& body) {
     if (move.length2() <= clearance * clearance / 4 || clearance <= 0) {
         return;
     }
-    SurfaceRay ray(body, body.startPosition, position + move.normalized() * clearance);
+    // A ray misses a surface that it starts on, so this one starts a little behind and above the body's centre.
+    const btVector3 ahead = move.normalized() * clearance;
+    SurfaceRay ray(body, body.startPosition - ahead + body.supportNormal * clearance, position + ahead);
     parts->world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     if (!ray.hasHit()) {
         return;
@@ -332,6 +335,13 @@ void SimWorld::StopAtSurfaces(SimBody& body) {
     const double height = (position - ray.m_hitPointWorld).dot(ray.m_hitNormalWorld);
     position += ray.m_hitNormalWorld * std::max(0.0, clearance - height);
     body.supportNormal = ray.m_hitNormalWorld;
+
+    // The speed is left for the contact to deal with, unless the body began here and no contact has come of it.
+    const double startHeight = (body.startPosition - ray.m_hitPointWorld).dot(body.supportNormal);
+    if (startHeight < clearance + AllowedOverlap) {
+        const double approach = std::min(0.0, body.getLinearVelocity().dot(body.supportNormal));
+        body.setLinearVelocity(body.getLinearVelocity() - body.supportNormal * approach);
+    }
 }
 
 void SimWorld::ProjectJoints() {

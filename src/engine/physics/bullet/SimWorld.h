@@ -27,7 +27,7 @@ public:
     /// Does nothing and gives false when every body is asleep.
     bool Step(double seconds);
 
-    /// The bodies that the last step moved.
+    /// The bodies that the last step moved or put to sleep.
     std::span<SimBody* const> Moved() const { return awake; }
     std::span<btPersistentManifold* const> Manifolds() const;
 

@@ -10,7 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave fields at their defaults on purpose. Contraction is off so that every processor
-# plays the same game from the same seed.
+# plays the same game from the same seed. libstdc++ 12 trips over its own deprecations in std::stable_sort.
 add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno -pthread)
 add_link_options(-fuse-ld=mold -pthread)
 

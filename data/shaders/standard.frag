@@ -1,8 +1,10 @@
 // The fragment stage of every draw; standard.vert lists the switches. It writes sRGB with premultiplied alpha.
-// A software renderer runs all of this for hidden fragments too, and takes both sides of every branch.
+// With multisampling the software renderer runs all of this for hidden fragments too, and both sides of every branch.
 
+uniform vec4 uViewRay; // the ray to a point is xyz + point * w, so also right without perspective
 uniform vec3 uToLight;
 uniform float uShadowSpread;
+uniform int uShadowTaps;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uBlend; // x: 1 when opaque; y: 0 when additive
 uniform vec2 uMainTexShare; // of the stored texture, which may be padded
@@ -55,31 +57,35 @@ vec4 MainTexture(vec2 uv) {
     return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
+// An outer square of four taps, then an inner diamond. The four pixels of a quad start
+// at different corners of the square; where they all agree there is no penumbra, and that one tap is enough.
+// It is a loop of unknown length because that is the only work a software renderer really skips.
 float Shadow() {
-#if SHADOWED == 0
+#ifdef SHADOWED
+    vec2 offset = (fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0) * uShadowSpread;
+    float sum = 0.0;
+    int taps = 0;
+    while (true) {
+        float tap = textureLod(uShadowMap, vec3(vShadow.xy + offset, vShadow.z), 0.0);
+        sum += tap;
+        ++taps;
+        float across = dFdx(tap);
+        float doubt = tap * (1.0 - tap) + abs(across) + abs(dFdy(tap)) + abs(dFdy(across));
+        if (taps >= uShadowTaps || (taps == 1 && doubt < 0.001)) {
+            break;
+        }
+        vec2 turned = vec2(-offset.y, offset.x);
+        offset = taps == 4 ? (offset + turned) * 0.4 : turned;
+    }
+    return sum / float(taps);
+#else
     return 1.0;
-#elif SHADOWED == 1
-    return texture(uShadowMap, vShadow);
-#else
-    vec3 a = vec3(0.92, 0.38, 0.0) * uShadowSpread;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float sum = texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b);
-#if SHADOWED == 2
-    return sum * 0.25;
-#else
-    vec3 c = (a + b) * 1.4;
-    vec3 d = (a - b) * 1.4;
-    sum += texture(uShadowMap, vShadow + c) + texture(uShadowMap, vShadow - c) +
-           texture(uShadowMap, vShadow + d) + texture(uShadowMap, vShadow - d);
-    return sum * 0.125;
-#endif
 #endif
 }
 
 vec3 Shade(Surface s) {
     vec3 n = normalize(s.normal);
-    vec3 toEye = -normalize(vPosition);
+    vec3 toEye = -normalize(uViewRay.xyz + vPosition * uViewRay.w);
     float shadow = Shadow();
     float key = smoothstep(-0.25, 0.85, dot(n, uToLight)) * shadow;
     vec3 ambient = mix(GroundLight, SkyLight, n.y * 0.5 + 0.5) * s.occlusion;
@@ -92,6 +98,7 @@ vec3 Shade(Surface s) {
 
 Surface StandardSurface() {
     Surface s;
+    s.occlusion = 1.0;
     vec4 base = vColor;
 #ifdef LIT
     s.occlusion = base.a;

@@ -6,6 +6,8 @@
 struct Batch {
     const DrawItem* item;  ///< The first of them.
     std::vector<const DrawItem*> instances;
+
+    int TriangleCount() const { return static_cast<int>(item->range.indexCount / 3 * instances.size()); }
 };
 
 /// What the camera sees, in drawing order: solids front to back, then blended surfaces back to front. An ordered pass

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/frame/Occlusion.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -45,6 +46,7 @@ Pass CameraPass(const Camera& camera, float aspect, Unready unready) {
     pass.shadowDistance = camera.shadowDistance;
     if (const Ref<Light> light = Light::ForMask(camera.cullingMask)) pass.toLight = -light->Self().Forward();
     for (const Node* root : Scenes::Roots()) AddTree(*root, camera.cullingMask, list);
+    CullOccluded(pass);
     return pass;
 }
 

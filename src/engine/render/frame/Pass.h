@@ -39,6 +39,7 @@ struct Pass {
     Frustum frustum;
     Vec3 toLight;
     float shadowDistance = 0;
+    float farthestVisible = Math::Infinity;
     bool ordered = false;
     Unready unready = Unready::Wait;
 

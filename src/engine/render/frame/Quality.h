@@ -7,12 +7,12 @@
 struct Quality {
     int samples;
     ShadowDetail shadows;
-    int shadowFilter;    ///< The shader's SHADOWED switch: 1, 2 and 3 are one, four and eight taps.
+    int shadowTaps;      ///< In a penumbra: 4 or 8.
     float filterRadius;  ///< In shadow texels.
 };
 
 inline constexpr std::array<Quality, Graphics::QualityLevelCount> QualityLevels{{
-    {0, {1024, 640}, 1, 0},
-    {4, {1024, 640}, 2, 1},
-    {4, {2048, 1100}, 3, 1.1f},
+    {0, {1024, 512}, 4, 0.5f},
+    {4, {1024, 640}, 8, 1.2f},
+    {4, {2048, 1100}, 8, 1.2f},
 }};

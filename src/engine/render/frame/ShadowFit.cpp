@@ -1,13 +1,11 @@
 #include "engine/render/frame/ShadowFit.h"
 
-#include "engine/render/frame/DepthProbe.h"
-
 #include <algorithm>
 
 namespace {
 
 /// Texels round the fitted area for the filter and the normal offset to reach into.
-constexpr int Border = 5;
+constexpr int Border = 6;
 constexpr float SmallestTexel = 0.002f;
 constexpr float TexelSizesPerDoubling = 6;
 constexpr float TexelSizeSlack = 1.25f;
@@ -76,7 +74,7 @@ private:
 
 Bounds ReceiversInLight(const Pass& pass, const Affine& eyeToLight) {
     View view = pass.view;
-    view.farClip = std::min({view.farClip, pass.shadowDistance, FarthestVisibleDistance(pass)});
+    view.farClip = std::min({view.farClip, pass.shadowDistance, pass.farthestVisible});
     SeenVolume seen(view, eyeToLight);
     for (const DrawItem& item : pass.items) {
         if (item.visible && item.receivesShadow) seen.Add(item);

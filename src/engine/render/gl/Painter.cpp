@@ -10,7 +10,7 @@ namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
 /// Surfaces look their shadow up this many texels out along their normal, which keeps them from shadowing themselves.
-constexpr float ShadowNormalOffsetInTexels = 1.5f;
+constexpr float ShadowNormalOffsetInTexels = 2.2f;
 constexpr float ShadowSlopeBias = 1.5f;
 
 Painter* current = nullptr;
@@ -114,6 +114,7 @@ Painter::Stage Painter::Prepare(const Pass& pass, float& shadowTexelSize) {
     Stage stage;
     stage.uniforms.eyeToClip = pass.view.EyeToClip();
     stage.uniforms.eyePosition = pass.view.eye.ToVec3();
+    if (pass.view.orthographic) stage.uniforms.viewRay = {pass.view.rotation * Vec3::Forward, 0};
     stage.uniforms.toLight = pass.toLight;
     stage.uniforms.time = time;
     if (const auto fit = FitShadows(pass, quality.shadows, shadowTexelSize)) {
@@ -121,6 +122,7 @@ Painter::Stage Painter::Prepare(const Pass& pass, float& shadowTexelSize) {
         shadowTexelSize = fit->texelSize;
         stage.shadowed = true;
         stage.uniforms.eyeToShadow = fit->eyeToMap;
+        stage.uniforms.shadowTaps = quality.shadowTaps;
         stage.uniforms.shadowSpread = quality.filterRadius / static_cast<float>(shadowMap->size);
         stage.uniforms.shadowNormalOffset = fit->texelSize * ShadowNormalOffsetInTexels;
     }
@@ -141,7 +143,8 @@ void Painter::DrawShadows(const ShadowFit& fit, Stage stage) {
     const std::vector<Batch> batches = SolidBatches(fit.casters);
     UploadInstances(batches);
     for (const Batch& batch : batches) {
-        stats.shadowTriangles += DrawBatch(batch, stage);
+        DrawBatch(batch, stage);
+        stats.shadowTriangles += batch.TriangleCount();
         ++stats.shadowDraws;
     }
     RestoreState();
@@ -163,7 +166,8 @@ void Painter::DrawVisible(const Pass& pass, const Stage& stage, const RenderTarg
         glDepthMask(item.IsOpaque());
         if (item.depthGroup > 0) SetDepthSlice(item.depthGroup, pass.depthGroups);
         SetClip(item.clip, target);
-        stats.triangles += DrawBatch(batch, stage);
+        DrawBatch(batch, stage);
+        stats.triangles += batch.TriangleCount();
         ++stats.draws;
     }
     RestoreState();
@@ -184,11 +188,11 @@ void Painter::UploadInstances(std::span<const Batch> batches) {
     programInUse = nullptr;
 }
 
-int Painter::DrawBatch(const Batch& batch, const Stage& stage) {
+void Painter::DrawBatch(const Batch& batch, const Stage& stage) {
     const DrawItem& item = *batch.item;
     const std::size_t firstInstance = std::exchange(nextInstance, nextInstance + batch.instances.size());
     Program* program = ProgramFor(VariantFor(item, stage));
-    if (!program) return 0;
+    if (!program) return;
     if (std::exchange(programInUse, program) != program) program->Use(stage.uniforms);
     program->Apply(item, *blank);
 
@@ -207,7 +211,6 @@ int Painter::DrawBatch(const Batch& batch, const Stage& stage) {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(item.range.firstIndex * sizeof(std::uint32_t)),
                             instanceCount);
-    return indexCount / 3 * instanceCount;
 }
 
 ShaderVariant Painter::VariantFor(const DrawItem& item, const Stage& stage) const {
@@ -221,7 +224,7 @@ ShaderVariant Painter::VariantFor(const DrawItem& item, const Stage& stage) cons
     return {.custom = custom,
             .lit = item.material->lit,
             .textured = item.mainTexture != nullptr,
-            .shadowFilter = stage.shadowed && item.receivesShadow ? quality.shadowFilter : 0};
+            .shadowed = stage.shadowed && item.receivesShadow};
 }
 
 Program* Painter::ProgramFor(const ShaderVariant& variant) {

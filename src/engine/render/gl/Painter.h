@@ -42,8 +42,7 @@ private:
     void DrawShadows(const ShadowFit& fit, Stage stage);
     void DrawVisible(const Pass& pass, const Stage& stage, const RenderTarget& target);
     void UploadInstances(std::span<const Batch> batches);
-    /// Answers the triangles drawn.
-    int DrawBatch(const Batch& batch, const Stage& stage);
+    void DrawBatch(const Batch& batch, const Stage& stage);
     ShaderVariant VariantFor(const DrawItem& item, const Stage& stage) const;
     /// Null for a custom shader that does not compile.
     Program* ProgramFor(const ShaderVariant& variant);

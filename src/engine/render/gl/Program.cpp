@@ -18,11 +18,12 @@ std::string Preamble(const ShaderVariant& variant) {
     const std::pair<const char*, bool> switches[] = {
         {"LIT", variant.lit},
         {"TEXTURED", variant.textured},
+        {"SHADOWED", variant.shadowed},
         {"DEPTH_ONLY", variant.depthOnly},
         {"DEFORM", custom && !custom->vertex.empty()},
         {"PAINT", custom && !custom->surface.empty()},
     };
-    std::string text = fmt::format("#version 300 es\n#define SHADOWED {}\n", variant.shadowFilter);
+    std::string text = "#version 300 es\n";
     for (const auto& [name, on] : switches) {
         if (on) text += fmt::format("#define {}\n", name);
     }
@@ -90,8 +91,8 @@ Program::Program(const ShaderVariant& variant) {
 
 void Program::FindUniforms() {
     const auto at = [this](const char* uniform) { return glGetUniformLocation(name.Id(), uniform); };
-    locations = {at("uEyeToClip"), at("uEyeToShadow"),  at("uEyePosition"),
-                 at("uToLight"),   at("uShadowSpread"), at("uShadowNormalOffset"),
+    locations = {at("uEyeToClip"), at("uEyeToShadow"),  at("uEyePosition"), at("uViewRay"),
+                 at("uToLight"),   at("uShadowSpread"), at("uShadowTaps"),  at("uShadowNormalOffset"),
                  at("uTime"),      at("uBlend"),        at("uMainTexShare")};
 
     glUseProgram(name.Id());
@@ -120,9 +121,11 @@ void Program::Use(const PassUniforms& pass) const {
     glUniformMatrix4fv(locations.eyeToClip, 1, GL_FALSE, pass.eyeToClip.Data());
     glUniformMatrix4fv(locations.eyeToShadow, 1, GL_FALSE, pass.eyeToShadow.Data());
     glUniform3fv(locations.eyePosition, 1, &pass.eyePosition.x);
+    glUniform4fv(locations.viewRay, 1, &pass.viewRay.x);
     glUniform3fv(locations.toLight, 1, &pass.toLight.x);
     glUniform1f(locations.shadowSpread, pass.shadowSpread);
     glUniform1f(locations.shadowNormalOffset, pass.shadowNormalOffset);
+    glUniform1i(locations.shadowTaps, pass.shadowTaps);
     glUniform1f(locations.time, pass.time);
 }
 

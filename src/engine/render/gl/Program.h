@@ -8,7 +8,7 @@ struct ShaderVariant {
     ShaderPtr custom;
     bool lit = false;
     bool textured = false;
-    int shadowFilter = 0;
+    bool shadowed = false;
     bool depthOnly = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
@@ -19,9 +19,11 @@ struct PassUniforms {
     Mat4 eyeToClip;
     Mat4 eyeToShadow;
     Vec3 eyePosition;
+    Vec4 viewRay{0, 0, 0, 1};  ///< The ray to a point in eye space is xyz + point * w.
     Vec3 toLight;
     float shadowSpread = 0;        ///< In texture coordinates.
     float shadowNormalOffset = 0;  ///< In world units.
+    int shadowTaps = 1;
     float time = 0;
 };
 
@@ -47,7 +49,8 @@ private:
         Vec4 value;
     };
     struct Locations {
-        int eyeToClip, eyeToShadow, eyePosition, toLight, shadowSpread, shadowNormalOffset, time, blend, mainTexShare;
+        int eyeToClip, eyeToShadow, eyePosition, viewRay, toLight, shadowSpread, shadowTaps, shadowNormalOffset, time,
+            blend, mainTexShare;
     };
 
     void FindUniforms();

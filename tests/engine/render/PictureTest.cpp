@@ -1,0 +1,124 @@
+#include "engine/base/DataFiles.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Icon.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTest.h"
+#include "engine/render/Screen.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+testing::AssertionResult IsColor(Pixel actual, Color expected, int tolerance = 2) {
+    const Pixel wanted = Pixel::From(expected);
+    const int error = std::max({std::abs(actual.r - wanted.r), std::abs(actual.g - wanted.g),
+                                std::abs(actual.b - wanted.b), std::abs(actual.a - wanted.a)});
+    if (error <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << +actual.r << ", " << +actual.g << ", " << +actual.b << ", " << +actual.a;
+}
+
+class PictureTest : public RenderTest {
+protected:
+    PictureTest() {
+        Screen::SetWindowSize(270, 480);
+        Graphics::Start();
+    }
+    ~PictureTest() override {
+        Graphics::Stop();
+        Screen::SetWindowSize(540, 960);
+    }
+
+    /// Draws a frame and answers the pixel at which a point of the stage shows.
+    Pixel SeenAt(Vec3 point) {
+        Graphics::DrawFrame(Unready::Wait);
+        const Vec2 at = camera.WorldToScreenPoint(stage.TransformPoint(point)).XY() * Screen::PixelScale();
+        const Image frame = Graphics::ReadFrame();
+        return frame.At(Math::FloorToInt(at.x), frame.height - 1 - Math::FloorToInt(at.y));
+    }
+
+    Window window{Window::Kind::Offscreen, 270, 480};
+};
+
+}  // namespace
+
+TEST_F(PictureTest, LightAndShadowFollowTheFormulaFarFromTheOrigin) {
+    const Color albedo = Color::Hex(0xEDBE80);
+    stage.SetPosition({0, 0, 50000});
+    stage.AddChild("Light", {}, {0, 45, 0}).Add<Light>();
+    AddSquare({}, Material::Lit(albedo, 0)).Self().SetLocalScale(10);
+    const Color ambient{0.555, 0.5, 0.54};
+    const Color key = Color{0.55, 0.5, 0.38, 0} * Math::SmoothStep(-0.25f, 0.85f, Math::CosDeg(45));
+    EXPECT_TRUE(IsColor(SeenAt({}), (albedo.ToLinear() * (ambient + key)).ToSrgb()));
+
+    // Out of view itself.
+    MeshRenderer& caster = AddSquare({-6, 0, -6}, Material::Lit());
+    EXPECT_TRUE(IsColor(SeenAt({}), (albedo.ToLinear() * ambient).ToSrgb()));
+
+    caster.OwnMaterial().shader = Shader::Load("cut_height");
+    caster.properties.SetVector("_CutPlanePos", Vec3{0, -5, 0});
+    EXPECT_TRUE(IsColor(SeenAt({}), (albedo.ToLinear() * (ambient + key)).ToSrgb()));
+}
+
+TEST_F(PictureTest, TexturesStandUprightAndMirroredMeshesShow) {
+    Image picture(64, 64, Blue);
+    picture.Draw(Image(32, 32, Red), 0, 0);
+    Node& node = AddSquare({}, Material::Unlit(Color::White, Texture::Create(picture))).Self();
+    EXPECT_TRUE(IsColor(SeenAt({-0.5, 0.5, 0}), Red));
+    node.SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(IsColor(SeenAt({0.5, 0.5, 0}), Red));
+    node.SetEuler({0, 180, 0});
+    EXPECT_TRUE(IsColor(SeenAt({}), Color::Black));
+}
+
+TEST_F(PictureTest, BlendedSurfacesGoBackToFrontAndSolidsIgnoreAlpha) {
+    AddSquare({0, 0, -2}, Material::Unlit(Green, nullptr, BlendMode::Additive));
+    AddSquare({0, 0, -1}, Material::Unlit(Red.WithAlpha(0.5f), nullptr, BlendMode::Transparent));
+    AddSquare({}, Material::Unlit(Blue.WithAlpha(0.3f)));
+    EXPECT_TRUE(IsColor(SeenAt({}), {0.5, 1, 0.5}));
+}
+
+TEST_F(PictureTest, AnOrderedPassPutsMeshesBetweenLayers) {
+    MeshRenderer& near = AddSquare({0, 0, -1}, Material::Unlit(Red));
+    MeshRenderer& far = AddSquare({1, 0, 1}, Material::Unlit(Green));
+    camera.orderedPass = [&](DrawList& list) {
+        list.AddQuad(nullptr, {{-9, -9}, {9, 9}}, Blue);
+        list.AddRenderer(near);
+        list.SetClip(Rect{{0, 0}, {Screen::Width / 2, Screen::Height}});
+        list.AddQuad(nullptr, {{-9, -9}, {9, 0}}, Color::White);
+        list.SetClip({});
+        list.AddRenderer(far);
+    };
+    EXPECT_TRUE(IsColor(SeenAt({-0.5, 0.5, 0}), Red));
+    EXPECT_TRUE(IsColor(SeenAt({-0.5, -0.5, 0}), Color::White));
+    EXPECT_TRUE(IsColor(SeenAt({0.5, 0.5, 0}), Green));
+    EXPECT_TRUE(IsColor(SeenAt({1, -3, 0}), Blue));
+}
+
+TEST_F(PictureTest, AnIconFramesATemplateAndACameraFillsItsTexture) {
+    const auto model = Node::CreateTemplate("Model");
+    MeshRenderer::AddTo(model->AddChild("Part", {30, 5, 0}), square, Material::Unlit(Red));
+    const Image icon = Icon::Render(*model, {.width = 100, .height = 100, .pitch = 0, .yaw = 0, .silhouette = Green});
+    EXPECT_EQ(icon.At(3, 50).a, 0);
+    EXPECT_TRUE(IsColor(icon.At(8, 8), Green));
+    EXPECT_TRUE(IsColor(icon.At(91, 91), Green));
+
+    AddSquare({}, Material::Unlit(Color::White, Icon::Of([&] { return model.get(); })));
+    camera.targetTexture = Texture::RenderTarget(64, 64);
+    Graphics::DrawFrame(Unready::Wait);
+    EXPECT_TRUE(IsColor(camera.targetTexture->Pixels().At(32, 32), Red));
+}
+
+TEST_F(PictureTest, EveryShaderCompilesAtEveryQuality) {
+    AddSquare({}, Material::Lit());
+    for (const std::string& file : DataFiles::List(Shader::Folder, ".glsl")) {
+        AddSquare({}, Material::Custom(std::filesystem::path(file).stem().string()));
+    }
+    for (int level = 0; level < Graphics::QualityLevelCount; ++level) {
+        Graphics::SetQualityLevel(level);
+        EXPECT_FALSE(IsColor(SeenAt({}), Color::Black));
+    }
+}

@@ -14,12 +14,7 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-void Play(const Options& options) {
-    Display display(Window::Kind::OnDisplay, options.width, options.height);
-    GameRun run(options);
-    Graphics::BuildAssetsAhead(true);
-    Audio::OpenSpeakers();
-
+void RunUntilQuit(GameRun& run, Display& display) {
     StepPacer pacer;
     auto before = std::chrono::steady_clock::now();
     while (!Application::IsQuitting()) {
@@ -34,6 +29,16 @@ void Play(const Options& options) {
         for (int step = 0; step < steps && !Application::IsQuitting(); ++step) run.Step();
         display.Show();
     }
+}
+
+void Play(const Options& options) {
+    // The display outlives the run, but is opened after it, so that a second instance is refused without a window.
+    std::optional<Display> display;
+    Graphics::BuildAssetsAhead(true);
+    GameRun run(options);
+    display.emplace(Window::Kind::OnDisplay, options.width, options.height);
+    Audio::OpenSpeakers();
+    RunUntilQuit(run, *display);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Steps.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Stats::Add(const std::string& scene, const Sample& sample) {
     figures.frameMs.push_back(sample.frameMs);
     figures.triangles = std::max(figures.triangles, sample.triangles);
     figures.draws = std::max(figures.draws, sample.draws);
+    figures.bodies = std::max(figures.bodies, Physics::BodyCount());
 }
 
 Json Stats::Take() {

@@ -10,6 +10,10 @@ void Physics::SetLayersCollide(int first, int second, bool collide) {
     PhysicsScene::Current().SetLayersCollide(first, second, collide);
 }
 
+int Physics::BodyCount() {
+    return PhysicsScene::Current().BodyCount();
+}
+
 void Physics::Step(float seconds) {
     PhysicsScene::Current().Step(seconds);
 }

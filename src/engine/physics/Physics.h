@@ -28,6 +28,9 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::Infi
 /// Whether two layers touch and trigger each other. All do until told otherwise; it holds for the run.
 void SetLayersCollide(int first, int second, bool collide);
 
+/// The enabled rigid bodies, kinematic ones included.
+int BodyCount();
+
 /// Advances by so many game seconds and runs the listeners. For the engine.
 void Step(float seconds);
 

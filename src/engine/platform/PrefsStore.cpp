@@ -54,7 +54,7 @@ void PrefsStore::LockFolder(const fs::path& file) {
     folderLock = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Close();
-        throw StartupError(fmt::format("Itamae is already running: {} is in use", file.string()));
+        throw StartupError(fmt::format("the game is already running: {} is in use", file.string()));
     }
 }
 

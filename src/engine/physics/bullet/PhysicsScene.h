@@ -22,6 +22,7 @@ public:
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    int BodyCount() const { return int(bodies.size()); }
     void Add(ConfigurableJoint& joint);
     void Remove(ConfigurableJoint& joint);
 

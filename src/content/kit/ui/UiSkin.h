@@ -15,7 +15,7 @@ struct Tone {
 };
 
 inline constexpr Tone Tone::Green{Color::Hex(0x55C94D), Color::Hex(0x2E8F3A)};
-inline constexpr Tone Tone::Gold{Color::Hex(0xFFC32E), Color::Hex(0xC97A12)};
+inline constexpr Tone Tone::Gold{Color::Hex(0xFFB41F), Color::Hex(0xBF6C0E)};
 inline constexpr Tone Tone::Blue{Color::Hex(0x3F63B8), Color::Hex(0x27407A)};
 inline constexpr Tone Tone::Red{Color::Hex(0xF0483E), Color::Hex(0xAE2A2E)};
 inline constexpr Tone Tone::Orange{Color::Hex(0xFF8A4C), Color::Hex(0xC7522A)};
@@ -38,7 +38,7 @@ constexpr Color Night = Color::Hex(0x1E2447);  ///< What a shade dims towards.
 }  // namespace UiColor
 
 /// The shapes of the interface, as sprites that stretch. Equal arguments give the same sprite.
-namespace Skin {
+namespace UiSkin {
 
 /// The share of a button's height that is lip and shadow.
 constexpr float ButtonFoot = 0.14f;
@@ -61,4 +61,4 @@ SpritePtr BubbleTail();
 /// An upright blend of two colours.
 SpritePtr Gradient(Color top, Color bottom);
 
-}  // namespace Skin
+}  // namespace UiSkin

@@ -1,4 +1,4 @@
-#include "content/kit/ui/Skin.h"
+#include "content/kit/ui/UiSkin.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ Color Tone::Ink() const {
     return face == Cream.face ? UiColor::Ink : Color::White;
 }
 
-SpritePtr Skin::Button(Tone tone, float height) {
-    const float radius = Math::Min(height * 0.36f, 72);
+SpritePtr UiSkin::Button(Tone tone, float height) {
+    const float radius = Math::Min(height * 0.33f, 68);
     const float end = std::ceil(radius) + 4;
     const Vec2 size(2 * end + Stretch, height);
     const Vec2 inset(radius * 0.42f, height * 0.06f);
@@ -59,27 +59,27 @@ SpritePtr Skin::Button(Tone tone, float height) {
     return Shared(size, Slab(size, radius, height * ButtonFoot, tone) + highlight, {end, 0});
 }
 
-SpritePtr Skin::RoundButton(Tone tone) {
+SpritePtr UiSkin::RoundButton(Tone tone) {
     constexpr float Side = 128;
     const std::string highlight = Path("M27 33 C38 2 90 2 101 33 C84 22 44 22 27 33Z", Highlight(tone), 5);
     return Shared({Side, Side},
                   "<g transform='translate(6 0)'>" + Slab({Side - 12, Side}, Side, 12, tone) + "</g>" + highlight);
 }
 
-SpritePtr Skin::Panel(Tone tone, float radius) {
+SpritePtr UiSkin::Panel(Tone tone, float radius) {
     const float foot = std::round(radius * 0.36f);
     const float end = std::ceil(radius) + 4;
     const Vec2 size(2 * end + Stretch, 2 * end + Stretch + foot);
     return Shared(size, Slab(size, radius, foot, tone), {end, end + foot, end, end});
 }
 
-SpritePtr Skin::Rounded(float radius) {
+SpritePtr UiSkin::Rounded(float radius) {
     const float end = std::ceil(radius);
     const Vec2 size = Vec2::One * (2 * end + Stretch);
     return Shared(size, Box({}, size, radius, Color::White), end);
 }
 
-SpritePtr Skin::Frame(float radius, float thickness) {
+SpritePtr UiSkin::Frame(float radius, float thickness) {
     const float end = std::ceil(Math::Max(radius, thickness)) + 4;
     const float side = 2 * end + Stretch;
     const std::string outline = fmt::format(
@@ -88,7 +88,7 @@ SpritePtr Skin::Frame(float radius, float thickness) {
     return Shared({side, side}, outline, end);
 }
 
-SpritePtr Skin::BarFill(Tone tone, float height) {
+SpritePtr UiSkin::BarFill(Tone tone, float height) {
     const float end = std::ceil(height / 2);
     const Vec2 size(2 * end + Stretch, height);
     const Vec2 inset(height * 0.28f, height * 0.14f);
@@ -99,7 +99,7 @@ SpritePtr Skin::BarFill(Tone tone, float height) {
                   {end, 0});
 }
 
-SpritePtr Skin::Ribbon(Tone tone) {
+SpritePtr UiSkin::Ribbon(Tone tone) {
     const Color tail = Color::Lerp(tone.face, tone.lip, 0.6f);
     const std::string tails = Path("M8 48 H120 V162 H8 L42 105Z M312 48 H200 V162 H312 L278 105Z", tail, 12);
     const std::string folds = Path("M74 128 H122 V164Z M246 128 H198 V164Z", tone.lip.Darker(0.25f), 8);
@@ -108,12 +108,12 @@ SpritePtr Skin::Ribbon(Tone tone) {
     return Shared({320, 170}, tails + folds + band, {140, 0});
 }
 
-SpritePtr Skin::BubbleTail() {
+SpritePtr UiSkin::BubbleTail() {
     return Shared({80, 70},
                   Path("M10 14 H70 L40 63Z", Tone::Cream.lip, 12) + Path("M6 6 H74 L40 50Z", Tone::Cream.face, 12));
 }
 
-SpritePtr Skin::Gradient(Color top, Color bottom) {
+SpritePtr UiSkin::Gradient(Color top, Color bottom) {
     const std::string body = fmt::format(
         R"svg(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="256">)svg"
         R"svg(<stop offset="0" stop-color="{}" stop-opacity="{}"/><stop offset="1" stop-color="{}" stop-opacity="{}"/>)svg"

@@ -5,7 +5,7 @@
 namespace {
 
 /// Above, front and left of a camera that looks along +z.
-constexpr Vec3 DefaultToLight{-0.45, 0.74, -0.5};
+constexpr Vec3 DefaultToLight{-0.56, 0.71, -0.43};
 
 /// The default light turns with the camera but does not tilt with it.
 Vec3 ToLightFor(Quat cameraRotation) {

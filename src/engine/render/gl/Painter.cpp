@@ -10,7 +10,7 @@ namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
 /// Surfaces look their shadow up this many texels out along their normal, which keeps them from shadowing themselves.
-constexpr float ShadowNormalOffsetInTexels = 2.2f;
+constexpr float ShadowNormalOffsetInTexels = 1.8f;
 constexpr float ShadowSlopeBias = 1.5f;
 
 Painter* current = nullptr;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "content/Content.h"
 #include "engine/base/Version.h"
 #include "engine/console/Console.h"
 #include "engine/platform/Application.h"
@@ -34,6 +35,9 @@ GameRun::GameRun(const Options& options)
     MoxKit::SetConfigFile(files.config);
     MoxKit::SetAnalyticsFile(files.analytics);
     MoxKit::init({});
+
+    RegisterContent();
+    Scenes::Load("Boot");
 }
 
 GameRun::~GameRun() {

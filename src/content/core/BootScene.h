@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The title and the loading bar.
+void BuildBootScene(Node& root);

@@ -1,0 +1,47 @@
+#include "content/core/ItemArt.h"
+
+#include "engine/render/Icon.h"
+#include "engine/render/Renderer.h"
+#include "game/core/inventory/Item.h"
+
+namespace {
+
+constexpr int ShopIconSide = 256, ProgressIconSide = 384;
+constexpr Color LockedColor = Color::Hex(0xB99B78), SilhouetteColor = Color::Hex(0x27407A);
+
+void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {
+    Node& fitted = root.AddChild("Fitted");
+    Node& turned = fitted.AddChild("Turned", {}, rotation);
+    Instantiate(Resources::Template(modelPath), turned).SetActive(true);
+    Bounds bounds;
+    for (const Renderer* renderer : turned.GetAllInChildren<Renderer>()) {
+        if (!renderer->LocalBounds().IsEmpty()) bounds.Encapsulate(renderer->WorldBounds());
+    }
+    if (bounds.Size().MaxComponent() <= 0) return;
+    turned.SetLocalPosition(-bounds.Center());
+    fitted.SetLocalScale(1 / bounds.Size().MaxComponent());
+}
+
+SpritePtr PictureOf(const std::string& path, const Inventory::Item::View& view, int side,
+                    std::optional<Color> silhouette = {}) {
+    IconStyle style{.width = side, .height = side, .pitch = view.pitch, .silhouette = silhouette};
+    if (view.crop < 1) style.frame = Bounds::FromCenter({0, (1 - view.crop) / 2, 0}, Vec3(1, 1, 0.2) * view.crop);
+    return Sprite::FromTexture(Icon::Of([path] { return &Resources::Template(path); }, style));
+}
+
+}  // namespace
+
+void DeriveItemArt(Inventory::Item& item) {
+    if (item.model.IsEmpty()) return;
+    const std::string path = "Inventory/Presents/" + item.name;
+    Resources::RegisterTemplate(path, [model = item.model.Path(), rotation = item.view.rotation](Node& root) {
+        BuildPresent(root, model, rotation);
+    });
+    if (item.presentPrefabSoft.IsEmpty()) item.presentPrefabSoft = path;
+
+    item.sprite = item.fillSprite = PictureOf(path, item.view, ProgressIconSide);
+    item.progressSprite = PictureOf(path, item.view, ProgressIconSide, SilhouetteColor);
+    if (!item.isInShop) return;
+    item.shopSprite = PictureOf(path, item.view, ShopIconSide);
+    item.shopLockedSprite = PictureOf(path, item.view, ShopIconSide, LockedColor);
+}

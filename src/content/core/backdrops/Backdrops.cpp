@@ -1,0 +1,123 @@
+#include "content/core/backdrops/Backdrops.h"
+
+#include "content/core/backdrops/Counters.h"
+#include "content/core/backdrops/RoomEnd.h"
+#include "content/core/backdrops/Stage.h"
+#include "content/core/backdrops/Walls.h"
+#include "content/idle/tips/TipsJar.h"
+#include "content/kit/Models.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "game/core/order/OrderTable.h"
+#include "game/core/world/EnvironmentData.h"
+#include "game/core/world/HappyNewYearDecorator.h"
+#include "game/idle/tips/TeaBank.h"
+
+namespace {
+
+constexpr Vec3 CustomerPlace = {-11.5, Stage::FloorY, 0};
+constexpr Vec3 JarPlace = {-5, 0, 6};
+constexpr Vec3 EyePlace = {29, 17, 0};
+constexpr float EyePitch = 17, EyeFieldOfView = 46;
+
+/// Makes `root` a piece of the grid in `lane`, and answers its child in stage space.
+Node& AddStage(Node& root, int lane) {
+    root.Add<EnvironmentObject>();
+    return root.AddChild("Stage", {-Stage::CellLength * lane, 0, 0}, {0, -90, 0});
+}
+
+template <class Builder>
+MeshRenderer& AddFurniture(Node& stage, const std::string& name, const std::string& key, Builder builder) {
+    MeshRenderer& renderer = SetModel(stage.AddChild(name), SharedMesh(key + "/" + name, builder));
+    renderer.SetMaterials({Materials::Painted(), Materials::Wood(), Materials::Glowing()});
+    renderer.Self().Add<EnvironmentObjectPart>();
+    return renderer;
+}
+
+/// The room itself takes the level's two colours, and casts no shadow: the light comes through its ceiling.
+template <class Builder>
+MeshRenderer& AddRoom(Node& stage, const std::string& name, const std::string& key, Builder builder) {
+    MeshRenderer& renderer = AddFurniture(stage, name, key, builder);
+    renderer.SetMaterial(Resources::Shared("Backdrop", [] { return Material::Custom("backdrop"); }));
+    renderer.castShadows = false;
+    return renderer;
+}
+
+void AddCounterCollider(Node& root, float far) {
+    Node& node = root.AddChild("Collider");
+    node.layer = Layers::Named("Table");
+    const Vec3 size = {far - Stage::CounterNear, -Stage::FloorY, Stage::CellLength};
+    node.Add<Collider>().SetBox(size, {-(far + Stage::CounterNear) / 2, Stage::FloorY / 2, 0});
+}
+
+void BuildKitchenTable(Node& root, const Theme* theme, int variant) {
+    Node& stage = AddStage(root, Environment::TableLane);
+    AddFurniture(stage, "KitchenTop", theme->name, [=] { return Counters::KitchenTop(*theme); }).castShadows = false;
+    AddFurniture(stage, fmt::format("Props{}", variant), theme->name,
+                 [=] { return Counters::KitchenProps(*theme, variant); });
+    AddCounterCollider(root, Stage::KitchenCounterFar);
+}
+
+void BuildKitchenWall(Node& root, const Theme* theme, int variant) {
+    Node& stage = AddStage(root, Environment::WallLane);
+    AddRoom(stage, "KitchenRoom", theme->name, [=] { return Walls::Shell(*theme, Stage::KitchenWall); });
+    AddFurniture(stage, fmt::format("Dressing{}", variant), theme->name, [=] {
+        return Walls::KitchenDressing(*theme, variant);
+    }).castShadows = false;
+}
+
+void BuildOrderTable(Node& root, const Theme* theme, int) {
+    Node& stage = AddStage(root, Environment::TableLane);
+    AddFurniture(stage, "OrderTop", theme->name, [=] { return Counters::OrderTop(*theme); }).castShadows = false;
+    AddFurniture(stage, "OrderProps", theme->name, [=] { return Counters::OrderProps(*theme); });
+    AddCounterCollider(root, Stage::OrderCounterFar);
+
+    auto& table = root.Add<OrderTable>();
+    table.orderAnchor = root.AddChild("OrderAnchor", CustomerPlace);
+    table.eyeAnchor = root.AddChild("EyeAnchor", EyePlace, {EyePitch, -90, 0}).Add<Camera>();
+    table.eyeAnchor->fieldOfView = EyeFieldOfView;
+    table.teaBank = AddTipsJar(root.AddChild("JarPlace", JarPlace).AddChild("TipsJar"));
+}
+
+void BuildOrderWall(Node& root, const Theme* theme, int) {
+    Node& stage = AddStage(root, Environment::WallLane);
+    AddRoom(stage, "OrderRoom", theme->name, [=] { return Walls::Shell(*theme, Stage::OrderWall); });
+    AddFurniture(stage, "OrderDressing", theme->name, [=] { return Walls::OrderDressing(*theme); });
+    for (const int side : {-1, 1}) {
+        MeshRenderer& end =
+            AddRoom(stage, fmt::format("End{}", side), theme->name, [=] { return Walls::End(*theme, side); });
+        end.Self().Add<RoomEnd>().side = side;
+    }
+    MeshRenderer& lights = AddFurniture(stage, "NewYear", "Seasonal", Walls::NewYearDressing);
+    lights.castShadows = false;
+    root.Add<HappyNewYearDecorator>().gameObjects = {lights.Self()};
+}
+
+void RegisterBackdrop(const Theme* theme) {
+    const std::string path = std::string(EnvironmentData::Folder) + theme->name;
+    const auto piece = [&](const char* name, void (*build)(Node&, const Theme*, int), int variant) {
+        const std::string piecePath = fmt::format("{}/{}{}", path, name, variant + 1);
+        Resources::RegisterTemplate(piecePath, [=](Node& root) { build(root, theme, variant); });
+        return SoftLink(piecePath);
+    };
+
+    const auto backdrop = std::make_shared<EnvironmentData>();
+    backdrop->colorA = Color::White;
+    backdrop->colorB = theme->wall.Lighter(0.7f);
+    backdrop->orderTableSoft = piece("OrderTable", BuildOrderTable, 0);
+    backdrop->orderWallSoft = piece("OrderWall", BuildOrderWall, 0);
+    for (int variant = 0; variant < Counters::KitchenVariants; ++variant) {
+        backdrop->regularTableSoft.push_back(piece("Table", BuildKitchenTable, variant));
+    }
+    for (int variant = 0; variant < Walls::KitchenVariants; ++variant) {
+        backdrop->regualrWallSoft.push_back(piece("Wall", BuildKitchenWall, variant));
+    }
+    Resources::Register<EnvironmentData>(path, [backdrop] { return backdrop; });
+}
+
+}  // namespace
+
+void RegisterBackdrops() {
+    for (const Theme* theme : {&TeahouseTheme, &BlossomTheme, &HarbourTheme, &FestivalTheme}) RegisterBackdrop(theme);
+}

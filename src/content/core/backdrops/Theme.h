@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "engine/model/Shape.h"
+
+/// What makes one backdrop differ from another. All backdrops share the same floor plan.
+struct Theme {
+    using Model = Shape (*)();
+
+    const char* name;
+    Color wall, wainscot, trim, floor, tile, counter, cloth, lantern;
+    /// What the round window shows: flat layers within a radius of 10, facing the viewer.
+    Model view;
+    /// Printed on the curtains, about 3 across.
+    Model emblem;
+    /// Stands on y = 0 and is about 10 tall.
+    Model plant;
+    /// Hang on the wall, centred, about 12 across.
+    std::array<Model, 2> ornaments;
+    /// Stand on y = 0, about 5 tall.
+    std::array<Model, 3> props;
+};
+
+extern const Theme TeahouseTheme, BlossomTheme, HarbourTheme, FestivalTheme;

@@ -1,0 +1,7 @@
+#include "content/fish/FishContent.h"
+
+#include "content/core/MainScene.h"
+
+void RegisterFishContent() {}
+
+void AddFishToScene(MainScene&) {}

@@ -1,0 +1,7 @@
+#include "content/idle/tips/TipsJar.h"
+
+#include "game/idle/tips/TeaBank.h"
+
+TeaBank& AddTipsJar(Node& jar) {
+    return jar.Add<TeaBank>();
+}

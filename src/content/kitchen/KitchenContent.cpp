@@ -1,0 +1,7 @@
+#include "content/kitchen/KitchenContent.h"
+
+#include "content/core/MainScene.h"
+
+void RegisterKitchenContent() {}
+
+void AddKitchenToScene(MainScene&) {}

@@ -1,0 +1,7 @@
+#include "content/toppings/ToppingsContent.h"
+
+#include "content/core/MainScene.h"
+
+void RegisterToppingsContent() {}
+
+void AddToppingsToScene(MainScene&) {}

@@ -1,0 +1,58 @@
+#include "game/core/level/LevelData.h"
+
+#include "engine/base/DataFiles.h"
+#include "game/core/world/EnvironmentData.h"
+#include "game/progression/KeyCollector.h"
+#include "game/toppings/PlateSwitchPhase.h"
+
+void ReadValue(const DataReader& data, SpritePtr& sprite) {
+    if (!DataFiles::Exists(fmt::format("sprites/{}.svg", data.Text()))) data.Fail("there is no such sprite");
+    sprite = Sprite::Load(data.Text());
+}
+
+void LevelData::GoodIngredient::Read(const DataReader& data) {
+    data.Require("type", _ingredientType);
+    data.Require("length", _length);
+}
+
+void LevelData::Read(const DataReader& data) {
+    const DataReader backdrop = data.Member("backdrop");
+    environmentData = Resources::Load<EnvironmentData>(EnvironmentData::Folder + backdrop.Text());
+    if (!environmentData) backdrop.Fail("there is no such backdrop");
+
+    data.Require("character", character);
+    data.Field("levelType", _levelType);
+    data.Field("newIngredient", _newIngredient);
+    data.Field("progressItemPresent", progressItemPresent);
+    data.Field("rewardItem", _rewardItem);
+    data.Require("orderType", _orderType);
+    data.Field("withKey", withKey);
+    data.Field("withCrystal", withCrystal);
+    data.Field("orderIcon", orderIcon.iconSprite);
+    data.Field("rewardLevel", rewardLevel);
+    data.Field("levelSprite", levelSprite);
+    data.Field("present", present);
+    _chestBox = present ? ChestBox::Chest : ChestBox::Common;
+    data.Field("chestBox", _chestBox);
+    data.Require("phases", levelStages);
+}
+
+void LevelData::Prepare() {
+    for (const auto& phase : levelStages) {
+        if (phase->TakesPart()) phase->Prepare(this);
+    }
+}
+
+void LevelData::ResetVersion() {
+    for (const auto& phase : levelStages) phase->version = ABVersion::A;
+}
+
+bool LevelData::WithKey() const {
+    return withKey && KeyCollector::Instance().isSystemEnabled;
+}
+
+bool LevelData::IsHavePlatePhase() const {
+    return std::ranges::any_of(levelStages, [](const std::unique_ptr<GamePhase>& phase) {
+        return phase->phaseSoft.Load<Game::PlateSwitchPhase>() != nullptr;
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+enum class TypeScreen {
+    NONE,
+    START_GAME,
+    FAIL_GAME,
+    WIN_GAME,
+    GAME_PROGRESS,
+    GAME_HUD,
+    PAUSE_HUD,
+    SLICE_HUD,
+    BONUS_GAME_HUD,
+    PRESENT_HUD,
+    POUR_HUD,
+    ORDER_RESULT,
+    FISH_CLEANING,
+    MONEY_TUTORIAL,
+    WOK_TUTORIAL,
+    ROOM_SCREEN,
+    TEABANK_SCREEN,
+    INVENTORY_SCREEN,
+    LOOTBOX_SCREEN,
+    LEADER_BOARD_SCREEN,
+    CITY_SCREEN,
+};

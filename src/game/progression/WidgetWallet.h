@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "game/core/screens/IScreenElement.h"
+
+/// The player's money and crystals.
+class WidgetWallet : public Component, public IScreenElement {
+public:
+    void Show(bool) override { Self().SetActive(true); }
+    void Hide(bool) override { Self().SetActive(false); }
+};

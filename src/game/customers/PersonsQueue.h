@@ -37,6 +37,8 @@ public:
     Person* FirstPersonInQueue() const;
     Ref<Node> QueueStartPosition() const { return queueStartPosition; }
 
+    /// `Sad`, `Default` or `Happy`, for an order result of 0 to 100.
+    static EmotionType MoodOf(int result);
     /// The rating of the served dish and the customer's face, in real time.
     Task MakePersonMood();
     /// These two act on the customer that was last taken out while it exists, else on the head.
@@ -50,6 +52,7 @@ public:
 
 private:
     void Dequeue(bool staysPut);
+    Vec3 SlotPosition(size_t slot) const { return personPositions.at(slot)->Position(); }
     Person* ServedPerson() const;
 
     std::deque<Ref<Person>> personList;

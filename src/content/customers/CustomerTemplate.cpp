@@ -1,0 +1,109 @@
+#include "content/customers/CustomerTemplate.h"
+
+#include "content/customers/Expressions.h"
+#include "content/customers/people/Animators.h"
+#include "content/customers/people/Figure.h"
+#include "content/customers/people/Hats.h"
+#include "content/customers/people/Motions.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Models.h"
+#include "engine/animation/ScenePath.h"
+#include "game/customers/Hand.h"
+#include "game/customers/Person.h"
+
+namespace {
+
+/// The anchors that both rigs have.
+struct Anchors {
+    explicit Anchors(const Figure& figure)
+        : neck(figure.Bone(Skeleton::Neck).AddChild("Neck")),
+          crown(figure.HeadSpace().AddChild("Crown", {0, 4.8, -0.2})),
+          mouth(figure.HeadSpace().AddChild("Mouth", {0, -2.4, 3.9})),
+          nose(figure.HeadSpace().AddChild("Nose", {0, -1.15, 4.5})),
+          gum(figure.HeadSpace().AddChild("Gum")),
+          leftShoulder(figure.Bone(Skeleton::Spine).AddChild("LeftPerch", {-5.2, 4.6, 0.6}, {0, 35, 0})),
+          rightShoulder(figure.Bone(Skeleton::Spine).AddChild("RightPerch", {5.2, 4.6, 0.6}, {0, -35, 0})) {}
+
+    Node &neck, &crown, &mouth, &nose, &gum, &leftShoulder, &rightShoulder;
+};
+
+Node& Hidden(Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
+void AddAnchors(Person& person, const Figure& standing, const Figure& walking) {
+    const Anchors still(standing), moving(walking);
+    person.neckTransform = still.neck;
+    person.moveNeckTransform = moving.neck;
+    person.headTransform = still.crown;
+    person.moveHeadTransform = moving.crown;
+    person.mouthTransform = still.mouth;
+    person.moveMouthTransform = moving.mouth;
+    person.noseTransform = still.nose;
+    person.moveNoseTransform = moving.nose;
+    person.bubblegumTransform = still.gum;
+    person.moveBubblegumTransform = moving.gum;
+    person.personCrows = {{.spawnPosition = still.crown, .spawnMovePosition = moving.crown, .isIdle = false, .isEat = true},
+                          {.spawnPosition = still.leftShoulder, .spawnMovePosition = moving.leftShoulder},
+                          {.spawnPosition = still.rightShoulder, .spawnMovePosition = moving.rightShoulder}};
+
+    person.faceTransform = standing.FaceRoot();
+    person.handsPosition = standing.LeftGrip();
+    person.rightHand = standing.RightGrip();
+    person.handsPosition->Add<Hand>();
+    person.rightHand->Add<Hand>().side = Hand::HandSide::Right;
+    person.topSpineTransform = standing.Bone(Skeleton::Spine).AddChild("Back", {0, 4, -2.6});
+    person.dropTransform = standing.HeadSpace().AddChild("Temple", {3.9, 1.4, 3.6});
+    person.dishFinalPosition = person.Self().AddChild("Dish", {0, 14.4, 8.8});
+    person.orderBubbleAnchor = person.Self().AddChild("Bubble", {0, 30, 0});
+}
+
+/// Its one blend shape widens the pupils.
+MeshPtr CatFaceMesh() {
+    return Resources::Shared("CatFace", [] {
+        return Mesh::Deferred([] {
+            MeshData face = Faces::CatFace(0).ToMeshData();
+            const MeshData pleading = Faces::CatFace(1).ToMeshData();
+            BlendShape& widen = face.blendShapes.emplace_back();
+            for (size_t i = 0; i < face.positions.size(); ++i) widen.positionOffsets.push_back(pleading.positions[i] - face.positions[i]);
+            return face;
+        });
+    });
+}
+
+void AddHiddenProps(Person& person, const Figure& standing) {
+    Node& head = standing.HeadSpace();
+    person.glasses = Hidden(AddModel(head, "Glasses", Hats::Sunglasses));
+    person.catRewardEyes = Hidden(head.AddChild("CatEyes"));
+    person.catEyes = SkinnedMeshRenderer::AddTo(*person.catRewardEyes, CatFaceMesh(), Materials::Painted());
+    person.coffeeReactionObject = Hidden(standing.Root().AddChild("CoffeeDust", {0, 8, -2}));
+    Effects::DustTrail(*person.coffeeReactionObject, 4);
+
+    // A lap behind the counter, then up and over the dish.
+    const BezierPath lap = BezierPath::Through({{0, 0, 0}, {13, 0, -1}, {19, 0, -3}, {0, 0, -4}, {-19, 0, -3}, {-14, 0, 0}, {0, 0, 1},
+                                                {17, 0, 0}, {15, 0, -4}, {-12, 0, -4}, {-17, 1, 4}, {-7, 8, 17}, {12, 18, 30}, {32, 34, 38}});
+    person.coffeePath = ScenePath::AddTo(person.Self().AddChild("CoffeePath"), lap);
+    person.followSpeed = 48;
+    person.pringleRotateCurve = Ease::InOutSine;
+}
+
+}  // namespace
+
+void BuildCustomer(Node& root, const CastMember& member) {
+    root.SetLocalEuler({0, 90, 0});
+    Figure standing(root.AddChild("Standing"), member.look, member.isGirl);
+    Figure walking(Hidden(root.AddChild("Walking")), member.look, member.isGirl);
+
+    Person& person = root.Add<Person>();
+    person.isGirl = member.isGirl;
+    person.moveDuration = 1.3f;
+    person.characterRenderer = standing.Body();
+    person.characterRendererMove = walking.Body();
+    person.animator = standing.Animate(Animators::Customer());
+    person.animatorMove = walking.Animate(Animators::Leaver());
+    AddAnchors(person, standing, walking);
+    AddExpressions(person, standing, walking);
+    AddHiddenProps(person, standing);
+    standing.Strike(Motions::AtCounter());
+}

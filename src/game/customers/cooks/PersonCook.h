@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Animator;
+class ScenePath;
+
+/// A cook in the background, who walks a path back and forth for ever and pauses or cooks at its ends.
+class PersonCook : public Component {
+public:
+    /// The first walk goes forward from `startDistance`.
+    void Launch(ScenePath& way, float startDistance, bool cooksOnExit, bool cooksOnStart);
+    void Idle();
+    void Move(float startDistance);
+    void Cook();
+    void SetCooked();
+
+    Ref<Animator> animator;
+    /// Path units a second, and the rate of turning.
+    float moveSpeed = 1;
+    float cookTime = 1;
+
+private:
+    /// Deactivation stops the round, so it is taken up again where it was.
+    void OnEnable() override;
+
+    Task StartMoving(float startDistance);
+    Task Moving(float startDistance);
+    Task Cooking();
+
+    Ref<ScenePath> path;
+    float delayToMove = 0;
+    float distance = 0;
+    bool isInverse = false;
+    bool cookOnExit = false, cookOnStart = false;
+};

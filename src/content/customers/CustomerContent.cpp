@@ -1,6 +1,7 @@
 #include "content/customers/CustomerContent.h"
 
 #include "content/customers/CustomerTemplate.h"
+#include "content/customers/CustomerWidgets.h"
 #include "content/customers/people/Animators.h"
 #include "content/customers/people/Figure.h"
 #include "game/customers/PersonsQueue.h"
@@ -21,9 +22,9 @@ void BuildCook(Node& root, const CastMember& member) {
     Figure figure(root.AddChild("Figure"), member.look, member.isGirl);
     figure.AddFace(Face::Calm);
     PersonCook& cook = root.Add<PersonCook>();
-    cook.animator = figure.Animate(Animators::Cook());
-    cook.moveSpeed = 12;
-    cook.cookTime = 4;
+    cook._animator = figure.Animate(Animators::Cook());
+    cook._moveSpeed = 12;
+    cook._cookTime = 4;
 }
 
 void Register(std::string_view folder, std::span<const CastMember> group, void (*build)(Node&, const CastMember&)) {
@@ -40,15 +41,16 @@ void RegisterCustomerContent() {
         Register("Portraits", group, BuildPortrait);
     }
     Register("Cooks", Cast::Cooks(), BuildCook);
+    RegisterRatingContent();
 }
 
 PersonsQueue& AddPersonsQueue(Node& node) {
     return node.Add<PersonsQueue>([&](PersonsQueue& queue) {
         // Fewer than three would show the wrong customer between one order and the next.
-        queue.personsInQueue = 3;
-        for (const Vec3 slot : {Vec3{0, 0, 0}, Vec3{-3, 0, 24}, Vec3{-3, 0, 38}}) queue.personPositions.push_back(node.AddChild("Slot", slot));
-        queue.queueStartPosition = node.AddChild("Start", {-3, 0, 52});
-        queue.exitPosition = node.AddChild("Exit", {0, 0, -30});
+        queue._personsInQueue = 3;
+        for (const Vec3 slot : {Vec3{0, 0, 0}, Vec3{-3, 0, 24}, Vec3{-3, 0, 38}}) queue._personPositions.push_back(node.AddChild("Slot", slot));
+        queue._queueStartPosition = node.AddChild("Start", {-3, 0, 52});
+        queue._exitPosition = node.AddChild("Exit", {0, 0, -30});
     });
 }
 

@@ -14,7 +14,7 @@ constexpr float DistanceFromCamera = 5;
 
 void EmojiShower::ShowEmoji(Type type, bool goodPrior) {
     const bool isGood = type == Type::GoodSurface;
-    const auto coolsDown = [this](bool good) { return good ? isGoodCooldown : isBadCooldown; };
+    const auto coolsDown = [this](bool good) { return good ? _isGoodCooldown : _isBadCooldown; };
     if (coolsDown(isGood) || coolsDown(goodPrior)) return;
 
     if (isGood == goodPrior) ClearActiveSmiles();
@@ -26,21 +26,21 @@ void EmojiShower::ShowEmoji(Type type, bool goodPrior) {
 }
 
 void EmojiShower::ClearActiveSmiles() {
-    for (const Ref<Node>& emoji : activeEmojis) Destroy(emoji);
-    activeEmojis.clear();
+    for (const Ref<Node>& emoji : _activeEmojis) Destroy(emoji);
+    _activeEmojis.clear();
 }
 
 Task EmojiShower::CoolDown(bool isGood) {
-    bool& isCoolingDown = isGood ? isGoodCooldown : isBadCooldown;
+    bool& isCoolingDown = isGood ? _isGoodCooldown : _isBadCooldown;
     isCoolingDown = true;
-    co_await WaitReal(emojiLifeTime);
+    co_await WaitReal(_emojiLifeTime);
     isCoolingDown = false;
 }
 
 Node& EmojiShower::InitiateEmojiByType(Type type) {
     Node& emoji = Instantiate(Random().Pick(types.at(static_cast<size_t>(type)).emoji), Camera::Main());
-    std::erase(activeEmojis, Ref<Node>());
-    activeEmojis.push_back(emoji);
+    std::erase(_activeEmojis, Ref<Node>());
+    _activeEmojis.push_back(emoji);
     Destroy(emoji, SecondsUntilDestroyed);
     return emoji;
 }
@@ -51,9 +51,9 @@ void EmojiShower::UpdateEmojiParametres(Node& emoji) const {
     UpdateEmojiPosition(emoji);
 }
 
-void EmojiShower::UpdateEmojiSpeed(Node& emoji) const { emoji.Require<ParticleSystem>().startLifetime = emojiLifeTime; }
+void EmojiShower::UpdateEmojiSpeed(Node& emoji) const { emoji.Require<ParticleSystem>().startLifetime = _emojiLifeTime; }
 
-void EmojiShower::UpdateEmojiScale(Node& emoji) const { emoji.SetLocalScale(emojiSize); }
+void EmojiShower::UpdateEmojiScale(Node& emoji) const { emoji.SetLocalScale(_emojiSize); }
 
 void EmojiShower::UpdateEmojiPosition(Node& emoji) const {
     emoji.SetPosition(Camera::Main()->ScreenToWorldPoint({emojiPosition, DistanceFromCamera}));

@@ -22,9 +22,9 @@ public:
 
     /// Indexed by `Type`.
     std::array<EmojiType, 3> types;
-    float emojiSize = 1;
+    float _emojiSize = 1;
     /// Also the real seconds of a cooldown.
-    float emojiLifeTime = 2;
+    float _emojiLifeTime = 2;
     /// In reference pixels. `emojiPosition` holds for the next emoji that shows, and then goes back to the default.
     Vec2 defaultPosition, emojiPosition;
 
@@ -40,6 +40,6 @@ private:
     void UpdateEmojiScale(Node& emoji) const;
     void UpdateEmojiPosition(Node& emoji) const;
 
-    bool isBadCooldown = false, isGoodCooldown = false;
-    std::vector<Ref<Node>> activeEmojis;
+    bool _isBadCooldown = false, _isGoodCooldown = false;
+    std::vector<Ref<Node>> _activeEmojis;
 };

@@ -13,7 +13,7 @@ public:
     /// Turns the scene's light to the serving angle during the second half of the camera's move.
     Task FixingLight(Tween tweener);
 
-    const std::vector<Ref<Node>>& DefaultSoucesTransforms() const { return defaultSoucesTransforms; }
+    const std::vector<Ref<Node>>& DefaultSoucesTransforms() const { return _defaultSoucesTransforms; }
 
     /// The pose of the serving view.
     Ref<Node> cameraPosition;
@@ -21,7 +21,7 @@ public:
     Ref<Node> rollsRoot;
     Prefab<> fxLandingRoll;
     /// Where sauce dishes go when the player has chosen no plate.
-    std::vector<Ref<Node>> defaultSoucesTransforms;
+    std::vector<Ref<Node>> _defaultSoucesTransforms;
     /// How far above the piece beneath it a stacked one lies.
     float stackHeight = 2;
 

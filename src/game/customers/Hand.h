@@ -7,7 +7,7 @@ class Hand : public Component {
 public:
     enum class HandSide { Left, Right };
 
-    HandSide GetHandSide() const { return side; }
+    HandSide GetHandSide() const { return m_side; }
 
-    HandSide side = HandSide::Left;
+    HandSide m_side = HandSide::Left;
 };

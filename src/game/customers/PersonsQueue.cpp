@@ -22,21 +22,21 @@ EmotionType PersonsQueue::MoodOf(int result) {
 }
 
 void PersonsQueue::InitializeQueueOfPersons() {
-    currentLevelNumber = PlayerData::Instance().level.Value();
-    for (const Ref<Person>& person : personList) Destroy(person);
+    _currentLevelNumber = PlayerData::Instance().level.Value();
+    for (const Ref<Person>& person : _personList) Destroy(person);
     for (Person* person : Self().GetAllInChildren<Person>(Inactive::Include)) Destroy(person);
-    personList.clear();
+    _personList.clear();
 
     const Runtime& runtime = Runtime::Instance();
     if (runtime.IsDetachedLevel(runtime.CurrentLevelData())) AddPersonToQueueFromLevel(*runtime.CurrentLevelData()->character);
-    for (int level = currentLevelNumber; std::ssize(personList) < personsInQueue; ++level) AddPersonToQueueFromLevel(level);
+    for (int level = _currentLevelNumber; std::ssize(_personList) < _personsInQueue; ++level) AddPersonToQueueFromLevel(level);
     InitializePersonsPosition();
 }
 
 void PersonsQueue::AddPersonToQueueFromLevel(const Inventory::Character& character) {
     Person& person = Instantiate(character.personPrefabSoft.Require<Person>(), Self());
     person.personAdRewardName = character.adRewardName;
-    personList.push_back(person);
+    _personList.push_back(person);
 }
 
 void PersonsQueue::AddPersonToQueueFromLevel(int levelNumber) {
@@ -44,18 +44,18 @@ void PersonsQueue::AddPersonToQueueFromLevel(int levelNumber) {
 }
 
 void PersonsQueue::InitializePersonsPosition() {
-    for (size_t i = 0; i < personList.size(); ++i) personList[i]->InitializePersonInQueue(SlotPosition(i), *this);
+    for (size_t i = 0; i < _personList.size(); ++i) _personList[i]->InitializePersonInQueue(SlotPosition(i), *this);
 }
 
 void PersonsQueue::UpdatePlayersPositions() {
-    for (size_t i = 0; i < personList.size(); ++i) personList[i]->MoveToPosition(SlotPosition(i), i, false);
+    for (size_t i = 0; i < _personList.size(); ++i) _personList[i]->MoveToPosition(SlotPosition(i), i, false);
 }
 
 void PersonsQueue::AddPersonToLastQueue() {
     // A queue that was filled anew while its customer was on the way out has no place left.
-    if (std::ssize(personList) >= personsInQueue) return;
-    AddPersonToQueueFromLevel(PlayerData::Instance().level.Value() + personsInQueue);
-    personList.back()->InitializePersonInQueue(SlotPosition(personsInQueue - 1), *this);
+    if (std::ssize(_personList) >= _personsInQueue) return;
+    AddPersonToQueueFromLevel(PlayerData::Instance().level.Value() + _personsInQueue);
+    _personList.back()->InitializePersonInQueue(SlotPosition(_personsInQueue - 1), *this);
 }
 
 void PersonsQueue::FreePersonFromOrder() { Dequeue(true); }
@@ -63,23 +63,23 @@ void PersonsQueue::FreePersonFromOrder() { Dequeue(true); }
 void PersonsQueue::SkipPersonFromOrder() { Dequeue(false); }
 
 void PersonsQueue::Dequeue(bool staysPut) {
-    if (personList.empty()) return;
-    personToExit = personList.front();
-    personList.pop_front();
-    if (personToExit) personToExit->MoveToPosition(exitPosition->Position(), 0, staysPut);
+    if (_personList.empty()) return;
+    _personToExit = _personList.front();
+    _personList.pop_front();
+    if (_personToExit) _personToExit->MoveToPosition(_exitPosition->Position(), 0, staysPut);
 }
 
 void PersonsQueue::ExitPersonFromOrder() {
-    if (personToExit) personToExit->MoveToExit();
+    if (_personToExit) _personToExit->MoveToExit();
 }
 
 void PersonsQueue::CompleteAllAnimations() {
-    for (const Ref<Person>& person : personList) person->CompleteTweens();
+    for (const Ref<Person>& person : _personList) person->CompleteTweens();
 }
 
-Person* PersonsQueue::FirstPersonInQueue() const { return personList.empty() ? nullptr : personList.front().Get(); }
+Person* PersonsQueue::FirstPersonInQueue() const { return _personList.empty() ? nullptr : _personList.front().Get(); }
 
-Person* PersonsQueue::ServedPerson() const { return personToExit ? personToExit.Get() : FirstPersonInQueue(); }
+Person* PersonsQueue::ServedPerson() const { return _personToExit ? _personToExit.Get() : FirstPersonInQueue(); }
 
 Task PersonsQueue::MakePersonMood() {
     const EmotionType mood = MoodOf(OrderMediator::result);

@@ -35,7 +35,7 @@ public:
 
     /// Null while the queue is empty.
     Person* FirstPersonInQueue() const;
-    Ref<Node> QueueStartPosition() const { return queueStartPosition; }
+    Ref<Node> QueueStartPosition() const { return _queueStartPosition; }
 
     /// `Sad`, `Default` or `Happy`, for an order result of 0 to 100.
     static EmotionType MoodOf(int result);
@@ -45,17 +45,17 @@ public:
     void ExecutePersonMood(EmotionType emotionType);
     void DisableSpicyEffects();
 
-    Ref<Node> queueStartPosition, exitPosition;
-    int personsInQueue = 1;
-    /// At least `personsInQueue` slots, the counter's first.
-    std::vector<Ref<Node>> personPositions;
+    Ref<Node> _queueStartPosition, _exitPosition;
+    int _personsInQueue = 1;
+    /// At least `_personsInQueue` slots, the counter's first.
+    std::vector<Ref<Node>> _personPositions;
 
 private:
     void Dequeue(bool staysPut);
-    Vec3 SlotPosition(size_t slot) const { return personPositions.at(slot)->Position(); }
+    Vec3 SlotPosition(size_t slot) const { return _personPositions.at(slot)->Position(); }
     Person* ServedPerson() const;
 
-    std::deque<Ref<Person>> personList;
-    int currentLevelNumber = 0;
-    Ref<Person> personToExit;
+    std::deque<Ref<Person>> _personList;
+    int _currentLevelNumber = 0;
+    Ref<Person> _personToExit;
 };

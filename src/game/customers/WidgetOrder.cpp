@@ -44,7 +44,7 @@ void WidgetOrder::Close() {
     Clear();
 }
 
-UiButton& WidgetOrder::StartLevelButton() const { return *startLevelButton; }
+UiButton& WidgetOrder::StartLevelButton() const { return *_startLevelButton; }
 
 void WidgetOrder::SetOrderSprite() {
     const LevelData& level = *Runtime::Instance().CurrentLevelData();

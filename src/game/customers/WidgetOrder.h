@@ -33,7 +33,7 @@ public:
     Ref<Node> neededOrderIngredientParent, wrongOrderIngredientParent, orderIngredientParent;
     /// From the customer's anchor to the bubble, in world units.
     Vec3 bubbleOffset;
-    Ref<UiButton> startLevelButton;
+    Ref<UiButton> _startLevelButton;
 
 private:
     void OnLateUpdate() override;

@@ -13,10 +13,10 @@ public:
 
     void InstantiateCookers();
 
-    std::vector<CookerWay> cookerWays;
+    std::vector<CookerWay> _cookerWays;
     /// Dealt out to the ways forth and back: 0, 1, 2, 1, 0.
     std::vector<Prefab<PersonCook>> cookPrefabs;
-    std::vector<Ref<PersonCook>> activeCookers;
+    std::vector<Ref<PersonCook>> _activeCookers;
 
 private:
     void OnStart() override { InstantiateCookers(); }

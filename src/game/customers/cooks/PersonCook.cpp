@@ -10,56 +10,56 @@ constexpr int ShortestPause = 4, LongestPause = 9;
 }  // namespace
 
 void PersonCook::Launch(ScenePath& way, float startDistance, bool cooksOnExit, bool cooksOnStart) {
-    delayToMove = Random().Int(ShortestPause, LongestPause + 1);
-    cookOnExit = cooksOnExit;
-    cookOnStart = cooksOnStart;
-    path = way;
-    distance = startDistance;
+    _delayToMove = Random().Int(ShortestPause, LongestPause + 1);
+    _cookOnExit = cooksOnExit;
+    _cookOnStart = cooksOnStart;
+    _path = way;
+    _distance = startDistance;
     Idle();
     StartTask(StartMoving(startDistance));
 }
 
 void PersonCook::OnEnable() {
-    if (!path) return;
+    if (!_path) return;
     StopTasks();
     Idle();
-    StartTask(StartMoving(distance));
+    StartTask(StartMoving(_distance));
 }
 
-void PersonCook::Idle() { animator->SetBool("isWalk", false); }
+void PersonCook::Idle() { _animator->SetBool("isWalk", false); }
 
 void PersonCook::Move(float startDistance) {
-    animator->SetBool("isWalk", true);
+    _animator->SetBool("isWalk", true);
     StartTask(Moving(startDistance));
 }
 
-void PersonCook::Cook() { animator->SetTrigger("cook"); }
+void PersonCook::Cook() { _animator->SetTrigger("cook"); }
 
-void PersonCook::SetCooked() { animator->SetTrigger("cooked"); }
+void PersonCook::SetCooked() { _animator->SetTrigger("cooked"); }
 
 Task PersonCook::StartMoving(float startDistance) {
-    co_await Wait(delayToMove);
+    co_await Wait(_delayToMove);
     Move(startDistance);
 }
 
 Task PersonCook::Moving(float startDistance) {
-    const float sign = isInverse ? -1 : 1;
-    distance = startDistance;
-    while (isInverse ? distance > 0 : distance < path->Length()) {
-        const float travel = Time::Delta() * moveSpeed;
-        Self().SetPosition(path->PointAt(distance));
-        Self().SetRotation(Quat::Lerp(Self().Rotation(), Quat::LookRotation(path->DirectionAt(distance) * sign), travel));
-        distance += travel * sign;
+    const float sign = _isInverse ? -1 : 1;
+    _distance = startDistance;
+    while (_isInverse ? _distance > 0 : _distance < _path->Length()) {
+        const float travel = Time::Delta() * _moveSpeed;
+        Self().SetPosition(_path->PointAt(_distance));
+        Self().SetRotation(Quat::Lerp(Self().Rotation(), Quat::LookRotation(_path->DirectionAt(_distance) * sign), travel));
+        _distance += travel * sign;
         co_await NextFrame();
     }
-    if (isInverse ? cookOnStart : cookOnExit) co_await Cooking();
-    isInverse = !isInverse;
+    if (_isInverse ? _cookOnStart : _cookOnExit) co_await Cooking();
+    _isInverse = !_isInverse;
     Idle();
-    StartTask(StartMoving(isInverse ? path->Length() : 0));
+    StartTask(StartMoving(_isInverse ? _path->Length() : 0));
 }
 
 Task PersonCook::Cooking() {
     Cook();
-    co_await Wait(cookTime);
+    co_await Wait(_cookTime);
     SetCooked();
 }

@@ -15,10 +15,10 @@ public:
     void Cook();
     void SetCooked();
 
-    Ref<Animator> animator;
+    Ref<Animator> _animator;
     /// Path units a second, and the rate of turning.
-    float moveSpeed = 1;
-    float cookTime = 1;
+    float _moveSpeed = 1;
+    float _cookTime = 1;
 
 private:
     /// Deactivation stops the round, so it is taken up again where it was.
@@ -28,9 +28,9 @@ private:
     Task Moving(float startDistance);
     Task Cooking();
 
-    Ref<ScenePath> path;
-    float delayToMove = 0;
-    float distance = 0;
-    bool isInverse = false;
-    bool cookOnExit = false, cookOnStart = false;
+    Ref<ScenePath> _path;
+    float _delayToMove = 0;
+    float _distance = 0;
+    bool _isInverse = false;
+    bool _cookOnExit = false, _cookOnStart = false;
 };

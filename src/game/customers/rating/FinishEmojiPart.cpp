@@ -30,7 +30,7 @@ void FinishEmojiPart::OnClickEmoji() {
     if (tutorial->IsRunning() && !tutorial->IsInHideProcess()) tutorial->Hide(false);
 
     isEntered = true;
-    targetPosition = Rating().Self();
+    _targetPosition = Rating().Self();
     const int money = RatingBand::Of(OrderMediator::result).moneyPerEmoji;
     Burst();
     StartSpawnMoneyProcess(Self(), money, [money] { OnMoneyInRewardPositionHandle(money); });
@@ -39,7 +39,7 @@ void FinishEmojiPart::OnClickEmoji() {
 void FinishEmojiPart::OnMoneyInRewardPositionHandle(int) {}
 
 void FinishEmojiPart::Kill() {
-    if (isSpawnMoneyProcess) return;
+    if (_isSpawnMoneyProcess) return;
     Burst();
     Destroy(this);
 }
@@ -47,23 +47,23 @@ void FinishEmojiPart::Kill() {
 void FinishEmojiPart::Burst() { Rating().Spawn(*burstPrefab, Self().Position()); }
 
 void FinishEmojiPart::StartSpawnMoneyProcess(Ref<Node> spawnPoint, int count, Action onComplete) {
-    if (isSpawnMoneyProcess) return;
-    isSpawnMoneyProcess = true;
+    if (_isSpawnMoneyProcess) return;
+    _isSpawnMoneyProcess = true;
     emojiIcon->SetActive(false);
     VibrationInitiator::Instance().QuickVibrate();
     StartTask(SpawnMoney(spawnPoint, count, std::move(onComplete)));
 }
 
 Task FinishEmojiPart::SpawnMoney(Ref<Node> spawnPoint, int count, Action onComplete) {
-    const float flight = moneyPrefab->Self().GetInChildren<ParticleSystem>()->duration - delayParticleMove;
+    const float flight = moneyPrefab->Self().GetInChildren<ParticleSystem>()->duration - _delayParticleMove;
     const auto launch = [&](float delay, Action onLanded) {
         Node& coin = Rating().Spawn(moneyPrefab->Self(), spawnPoint->Position());
-        coin.Require<MoneyParticlePart>().MoveToPosition(targetPosition->Position(), flight, delay, std::move(onLanded));
+        coin.Require<MoneyParticlePart>().MoveToPosition(_targetPosition->Position(), flight, delay, std::move(onLanded));
     };
     for (int i = 0; i < count - 1; ++i) {
-        launch(delayParticleMove - HurryPerCoin * i, {});
+        launch(_delayParticleMove - HurryPerCoin * i, {});
         co_await Wait(SecondsBetweenCoins);
     }
-    launch(delayParticleMove, onComplete);
+    launch(_delayParticleMove, onComplete);
     Destroy(this);
 }

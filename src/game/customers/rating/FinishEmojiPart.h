@@ -21,7 +21,7 @@ public:
     /// Its particle system's duration is a coin's whole life.
     Prefab<MoneyParticlePart> moneyPrefab;
     /// Seconds that a coin lingers before it flies.
-    float delayParticleMove = 1;
+    float _delayParticleMove = 1;
     Ref<Node> emojiIcon;
     Prefab<> burstPrefab;
 
@@ -31,7 +31,7 @@ private:
     Task SpawnMoney(Ref<Node> spawnPoint, int count, Action onComplete);
     static void OnMoneyInRewardPositionHandle(int money);
 
-    Ref<Node> targetPosition;
-    bool isSpawnMoneyProcess = false;
+    Ref<Node> _targetPosition;
+    bool _isSpawnMoneyProcess = false;
     bool isEntered = false;
 };

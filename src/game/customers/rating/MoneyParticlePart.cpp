@@ -10,6 +10,6 @@ Tween MoneyParticlePart::MoveToPosition(Vec3 targetPosition, float duration, flo
         VibrationInitiator::Instance().QuickVibrate(0.8f, 0.5f);
         if (onComplete) onComplete();
     };
-    moveTweener = Tween::Move(this, targetPosition, duration).Delay(delay).RealTime().OnComplete(this, arrive);
-    return moveTweener;
+    _moveTweener = Tween::Move(this, targetPosition, duration).Delay(delay).RealTime().OnComplete(this, arrive);
+    return _moveTweener;
 }

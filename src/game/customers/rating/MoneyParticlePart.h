@@ -9,5 +9,5 @@ public:
     Tween MoveToPosition(Vec3 targetPosition, float duration, float delay, Action onComplete = {});
 
 private:
-    Tween moveTweener;
+    Tween _moveTweener;
 };

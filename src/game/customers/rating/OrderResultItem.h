@@ -5,11 +5,11 @@
 /// One phase's row on a result screen: what was cooked, and how well.
 class OrderResultItem : public Component {
 public:
-    void InitializeWithPhaseSprite(SpritePtr sprite) { orderPhaseImage->sprite = std::move(sprite); }
-    void UpdateSmileSprite(SpritePtr sprite) { smilePhaseImage->sprite = std::move(sprite); }
+    void InitializeWithPhaseSprite(SpritePtr sprite) { _orderPhaseImage->sprite = std::move(sprite); }
+    void UpdateSmileSprite(SpritePtr sprite) { _smilePhaseImage->sprite = std::move(sprite); }
 
-    UiImage& OrderPhaseImage() const { return *orderPhaseImage; }
-    UiImage& SmilePhaseImage() const { return *smilePhaseImage; }
+    UiImage& OrderPhaseImage() const { return *_orderPhaseImage; }
+    UiImage& SmilePhaseImage() const { return *_smilePhaseImage; }
 
-    Ref<UiImage> orderPhaseImage, smilePhaseImage;
+    Ref<UiImage> _orderPhaseImage, _smilePhaseImage;
 };

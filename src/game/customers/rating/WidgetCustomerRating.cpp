@@ -43,7 +43,7 @@ void WidgetCustomerRating::Show(bool) {
 void WidgetCustomerRating::Hide(bool) {
     DestroyChildren(emojiSpawnPosition);
     for (const Ref<Node>& effect : std::exchange(spawnedEffects, {})) Destroy(effect);
-    if (std::exchange(isTutorial, false) && Tutorial()->IsRunning()) Tutorial()->Hide(true);
+    if (std::exchange(_isTutorial, false) && Tutorial()->IsRunning()) Tutorial()->Hide(true);
     Self().SetActive(false);
 }
 
@@ -51,14 +51,14 @@ void WidgetCustomerRating::ShowEmoji(EmotionType type) {
     if (!Self().IsActive()) return;
     angle = 0;
     radius = 1;
-    spawnedEmojis = std::make_shared<EmojiList>();
-    isTutorial = TakeFirstRating();
-    if (isTutorial) Tutorial()->Show(false);
+    _spawnedEmojis = std::make_shared<EmojiList>();
+    _isTutorial = TakeFirstRating();
+    if (_isTutorial) Tutorial()->Show(false);
 
     const bool isBonus = Runtime::Instance().CurrentLevelData()->LevelType() == LevelData::LevelTypes::Bonus;
-    emojiSpawnCount = isBonus ? bonusEmojiSpawnCount : RatingBand::Of(OrderMediator::result).emojiCount;
+    emojiSpawnCount = isBonus ? _bonusEmojiSpawnCount : RatingBand::Of(OrderMediator::result).emojiCount;
     StartTask(SpawnEmojis(type, isBonus));
-    if (isTutorial) Tutorial()->MoveHand(spawnedEmojis);
+    if (_isTutorial) Tutorial()->MoveHand(_spawnedEmojis);
 }
 
 void WidgetCustomerRating::PlayParticles() { Destroy(Instantiate(confettiPrefab, Eye::Instance()), ConfettiSeconds); }
@@ -73,7 +73,7 @@ Task WidgetCustomerRating::SpawnEmojis(EmotionType type, bool isBonus) {
     for (int i = 0; i < emojiSpawnCount; ++i) {
         VibrationInitiator::Instance().VibrateByType(HapticTypes::Success);
         FinishEmojiPart& emoji = Instantiate(emojiPrefab, emojiSpawnPosition);
-        spawnedEmojis->push_back(emoji.Self());
+        _spawnedEmojis->push_back(emoji.Self());
         Sounds::Play(&Sounds::emojiSpawn);
         emoji.emojiIcon->Require<UiImage>().sprite = Random().Pick(faces);
         StartTask(MoveEmoji(emoji.Self(), isBonus));
@@ -114,8 +114,8 @@ void WidgetCustomerRating::TakeNextPlaceInSpiral() {
 
 void WidgetCustomerRating::TakeNextPlaceAtSide() {
     constexpr float ChanceOfLowerRight = 0.34f;
-    isLastEmojiOnLeftSide = !isLastEmojiOnLeftSide;
-    if (isLastEmojiOnLeftSide) {
+    _isLastEmojiOnLeftSide = !_isLastEmojiOnLeftSide;
+    if (_isLastEmojiOnLeftSide) {
         angle = Random().Int(110, 250);
     } else {
         angle = Random().Chance(ChanceOfLowerRight) ? Random().Int(290, 359) : Random().Int(0, 70);

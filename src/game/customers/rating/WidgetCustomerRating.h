@@ -22,12 +22,12 @@ public:
     /// A copy of a template over the emojis, which lasts no longer than the rating.
     Node& Spawn(const Node& original, Vec3 position);
 
-    bool IsTutorial() const { return isTutorial; }
+    bool IsTutorial() const { return _isTutorial; }
 
     Ref<Node> emojiSpawnPosition;
     Prefab<FinishEmojiPart> emojiPrefab;
     std::vector<SpritePtr> goodEmoji, notBadEmoji, badEmoji;
-    int bonusEmojiSpawnCount = 0;
+    int _bonusEmojiSpawnCount = 0;
     Prefab<> confettiPrefab;
     /// The height of the emojis' ring as a share of its width.
     float yOffset = 0.85f;
@@ -40,10 +40,10 @@ private:
 
     int emojiSpawnCount = 0;
     /// Shared with the tutorial's hand, which so learns of emojis that come later.
-    std::shared_ptr<EmojiList> spawnedEmojis;
+    std::shared_ptr<EmojiList> _spawnedEmojis;
     std::vector<Ref<Node>> spawnedEffects;
-    bool isTutorial = false;
+    bool _isTutorial = false;
     /// Where the last emoji went: degrees, and a share of the ring's radius.
     float angle = 0, radius = 1;
-    bool isLastEmojiOnLeftSide = false;
+    bool _isLastEmojiOnLeftSide = false;
 };

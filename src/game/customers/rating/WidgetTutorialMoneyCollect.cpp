@@ -15,60 +15,60 @@ constexpr float HandScale = 2, HandScaleSeconds = 0.2f, SwipeSeconds = 1, CrossF
 void WidgetTutorialMoneyCollect::Show(bool) {
     Prefs::SetInt("MoneyTutorial", 1);
     Self().SetActive(true);
-    touchOnFinger->SetLocalScale(0);
-    for (const Ref<CanvasGroup>& group : canvasGroups) group->SetAlpha(0);
+    _touchOnFinger->SetLocalScale(0);
+    for (const Ref<CanvasGroup>& group : _canvasGroups) group->SetAlpha(0);
     FadeTo(1, FadeInSeconds);
-    UpdateTimeScale(0, timeScalingDuration, 0, {});
+    UpdateTimeScale(0, _timeScalingDuration, 0, {});
 }
 
 void WidgetTutorialMoneyCollect::Hide(bool immediately) {
-    moveTweener.Kill();
+    _moveTweener.Kill();
     handLoop.Stop();
     if (immediately) {
-        timeTweener.Kill();
+        _timeTweener.Kill();
         Self().SetActive(false);
         Time::SetScale(Runtime::defaultTimeScale);
         return;
     }
     FadeTo(0, FadeOutSeconds);
-    UpdateTimeScale(Runtime::defaultTimeScale, timeScalingDuration / 2, 0, [this] { Self().SetActive(false); });
+    UpdateTimeScale(Runtime::defaultTimeScale, _timeScalingDuration / 2, 0, [this] { Self().SetActive(false); });
 }
 
 void WidgetTutorialMoneyCollect::FadeTo(float alpha, float seconds) {
-    for (const Ref<CanvasGroup>& group : canvasGroups) Tween::Fade(*group, alpha, seconds);
+    for (const Ref<CanvasGroup>& group : _canvasGroups) Tween::Fade(*group, alpha, seconds);
 }
 
 void WidgetTutorialMoneyCollect::UpdateTimeScale(float targetTimeScale, float durationUpdate, float delay, Action onComplete) {
-    timeTweener.Kill();
-    timeTweener = Tween::To(this, Time::Scale, Time::SetScale, targetTimeScale, durationUpdate).Delay(delay).Ease(timeCurve).RealTime();
-    if (onComplete) timeTweener.OnComplete(this, std::move(onComplete));
+    _timeTweener.Kill();
+    _timeTweener = Tween::To(this, Time::Scale, Time::SetScale, targetTimeScale, durationUpdate).Delay(delay).Ease(_timeCurve).RealTime();
+    if (onComplete) _timeTweener.OnComplete(this, std::move(onComplete));
 }
 
 void WidgetTutorialMoneyCollect::MoveHand(std::shared_ptr<const std::vector<Ref<Node>>> emojisToVisit) {
     if (!emojisToVisit || emojisToVisit->empty()) return;
-    emojis = std::move(emojisToVisit);
+    _emojis = std::move(emojisToVisit);
     handLoop = StartTask(VisitEmojis());
 }
 
 Task WidgetTutorialMoneyCollect::VisitEmojis() {
-    co_await timeTweener;
-    isReadyToSwipe = true;
+    co_await _timeTweener;
+    _isReadyToSwipe = true;
     // Resuming from the pause screen restarts the clock, so the emojis may burst with none caught.
     const auto exists = [](const Ref<Node>& emoji) { return static_cast<bool>(emoji); };
-    for (size_t visit = 0; std::ranges::any_of(*emojis, exists); ++visit) {
-        const Ref<Node> emoji = (*emojis)[visit % emojis->size()];
+    for (size_t visit = 0; std::ranges::any_of(*_emojis, exists); ++visit) {
+        const Ref<Node> emoji = (*_emojis)[visit % _emojis->size()];
         if (emoji) co_await SwipeAt(emoji->Position());
     }
     Hide(false);
 }
 
 Task WidgetTutorialMoneyCollect::SwipeAt(Vec3 position) {
-    handAnimator->CrossFade("FingerMoneySlice", CrossFadeSeconds);
-    handToSliceTransform->SetPosition(position);
-    moveTweener = Tween::Scale(handToSliceTransform, HandScale, HandScaleSeconds).RealTime();
-    co_await moveTweener;
+    _handAnimator->CrossFade("FingerMoneySlice", CrossFadeSeconds);
+    _handToSliceTransform->SetPosition(position);
+    _moveTweener = Tween::Scale(_handToSliceTransform, HandScale, HandScaleSeconds).RealTime();
+    co_await _moveTweener;
     co_await WaitReal(SwipeSeconds);
-    handAnimator->CrossFade("Idle", CrossFadeSeconds);
-    moveTweener = Tween::Scale(handToSliceTransform, 0, HandScaleSeconds).RealTime();
-    co_await moveTweener;
+    _handAnimator->CrossFade("Idle", CrossFadeSeconds);
+    _moveTweener = Tween::Scale(_handToSliceTransform, 0, HandScaleSeconds).RealTime();
+    co_await _moveTweener;
 }

@@ -18,26 +18,26 @@ public:
     void UpdateTimeScale(float targetTimeScale, float durationUpdate, float delay, Action onComplete);
 
     /// True while the clock slows down or speeds up.
-    bool IsInHideProcess() const { return timeTweener.IsActive(); }
+    bool IsInHideProcess() const { return _timeTweener.IsActive(); }
     /// True from the hand's first swipe on.
-    bool IsReadyToSwipe() const { return isReadyToSwipe; }
+    bool IsReadyToSwipe() const { return _isReadyToSwipe; }
 
-    Curve timeCurve;
-    std::vector<Ref<CanvasGroup>> canvasGroups;
-    Ref<Node> handToSliceTransform;
+    Curve _timeCurve;
+    std::vector<Ref<CanvasGroup>> _canvasGroups;
+    Ref<Node> _handToSliceTransform;
     /// States "FingerMoneySlice" and "Idle".
-    Ref<Animator> handAnimator;
-    Ref<Node> touchOnFinger;
+    Ref<Animator> _handAnimator;
+    Ref<Node> _touchOnFinger;
     /// Real seconds of the slowing down.
-    float timeScalingDuration = 1;
+    float _timeScalingDuration = 1;
 
 private:
     void FadeTo(float alpha, float seconds);
     Task VisitEmojis();
     Task SwipeAt(Vec3 position);
 
-    std::shared_ptr<const std::vector<Ref<Node>>> emojis;
-    Tween moveTweener, timeTweener;
+    std::shared_ptr<const std::vector<Ref<Node>>> _emojis;
+    Tween _moveTweener, _timeTweener;
     TaskHandle handLoop;
-    bool isReadyToSwipe = false;
+    bool _isReadyToSwipe = false;
 };

@@ -51,8 +51,8 @@ void AddAnchors(Person& person, const Figure& standing, const Figure& walking) {
     person.faceTransform = standing.FaceRoot();
     person.handsPosition = standing.LeftGrip();
     person.rightHand = standing.RightGrip();
-    person.handsPosition->Add<Hand>();
-    person.rightHand->Add<Hand>().m_side = Hand::HandSide::Right;
+    person.handsPosition->Add<Customers::Hand>();
+    person.rightHand->Add<Customers::Hand>().m_side = Customers::Hand::HandSide::Right;
     person.topSpineTransform = standing.Bone(Skeleton::Spine).AddChild("Back", {0, 4, -2.6});
     person.dropTransform = standing.HeadSpace().AddChild("Temple", {3.9, 1.4, 3.6});
     person.dishFinalPosition = person.Self().AddChild("Dish", {0, 14.4, 8.8});

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Customers {
+
 /// Marks a node as a figure's hand.
 class Hand : public Component {
 public:
@@ -11,3 +13,5 @@ public:
 
     HandSide m_side = HandSide::Left;
 };
+
+}  // namespace Customers

@@ -68,7 +68,7 @@ AnimatorController CustomerController() {
     AnimatorController controller;
     AnimatorState& idle = controller.Add(Idle("idle", AtCounter()));
     // The queue moves up along the counter, to the figure's right.
-    controller.Add(Walk("walk", Pose().Body(0, 70, 0).Head(0, -30, 0), 2.4f))
+    controller.Add(Walk("walk", Pose().Body(0, 60, 0).Head(0, -40, 0), 2.4f))
         .To("idle")
         .If("isWalk", false)
         .Fade(Blend);

@@ -26,34 +26,39 @@ Shape Hose(float top, float hem, float topRadius, float hemRadius) {
     }
     for (const float angle : {32.0f, 62.0f}) profile.push_back(Vec2{0, top} + Vec2::Polar(angle, topRadius));
     profile.push_back({0, top + topRadius});
-    return Lathe(profile, 10);
+    return Lathe(profile, 12);
 }
 
 /// Binds a limb modelled on the y axis at the right side to its three bones, and gives the left one too.
 Shape BothLimbs(const Shape& limb, Bone right, Bone left, float endHeight) {
     const float middle = Joints[right + 1].rest.y;
+    // Skinning thins a bent joint, so it is modelled a little fuller.
+    const Shape padded = limb.Warp([middle](Vec3 p) {
+        const float swell = 1 + 0.13f * Math::SmoothStep(1.6f, 0, std::abs(p.y - middle));
+        return Vec3{p.x * swell, p.y, p.z * swell};
+    });
     const auto bound = [&](const Shape& shape, int first) {
         return shape.Move(Joints[first].rest.x, 0, 0)
             .Bone(first)
             .Skin(first + 1, {0, middle + 1.3f, 0}, {0, middle - 1.3f, 0})
             .Skin(first + 2, {0, endHeight + 0.3f, 0}, {0, endHeight - 0.3f, 0});
     };
-    return bound(limb, right) + bound(limb.Scale(-1, 1, 1), left);
+    return bound(padded, right) + bound(padded.Scale(-1, 1, 1), left);
 }
 
 Shape Arm(const Look& look) {
     const Color sleeve = OrElse(look.sleeveColor, look.top);
     const Shape mitten =
-        Ellipsoid({1.02, 1.25, 1.2}, 10).Move(0, 8.6f, 0) + Capsule({-0.1, 9.1, 0.7}, {-0.3, 8.75, 1.3}, 0.43f, 6);
+        Ellipsoid({1.28, 1.4, 1.22}, 12).Move(0, 8.55f, 0) + Capsule({-0.7, 9.1, 0.3}, {-1.2, 8.7, 0.65}, 0.47f, 6);
     const Shape hand = mitten.Paint(OrElse(look.gloves, look.skin), Gloss::Skin);
-    const auto bare = [&](float top) { return Hose(top, 9.3f, 1.1f, 0.85f).Paint(look.skin, Gloss::Skin); };
+    const auto bare = [&](float top) { return Hose(top, 9.3f, 1.25f, 1).Paint(look.skin, Gloss::Skin); };
     switch (look.sleeves) {
-        case Look::Sleeves::Short: return hand + bare(14.2f) + Cloth(look, Hose(16.3f, 13.7f, 1.4f, 1.4f), sleeve);
+        case Look::Sleeves::Short: return hand + bare(14.2f) + Cloth(look, Hose(16.3f, 13.7f, 1.5f, 1.55f), sleeve);
         case Look::Sleeves::None: return hand + bare(16.4f);
-        case Look::Sleeves::Wide: return hand + Cloth(look, Hose(16.3f, 9.7f, 1.35f, 1.65f), sleeve);
+        case Look::Sleeves::Wide: return hand + Cloth(look, Hose(16.3f, 9.7f, 1.45f, 1.75f), sleeve);
         case Look::Sleeves::Long: break;
     }
-    return hand + Cloth(look, Hose(16.3f, 9.6f, 1.42f, 1.15f), sleeve);
+    return hand + Cloth(look, Hose(16.3f, 9.6f, 1.55f, 1.3f), sleeve);
 }
 
 Shape Leg(const Look& look) {
@@ -71,13 +76,13 @@ Shape Leg(const Look& look) {
 Shape Skirt(const Look& look) {
     const bool isRobe = look.legwear == Look::Legwear::Robe;
     if (!isRobe && look.legwear != Look::Legwear::Skirt) return {};
-    const float hem = isRobe ? 2.6f : 5.2f, width = isRobe ? 4 : 4.8f;
+    const float hem = isRobe ? 2.6f : 5.2f, width = isRobe ? 4.1f : 4.8f;
     const Outline profile = {
-        {0, hem + 1}, {width - 0.3f, hem}, {width, hem + 0.4f}, {(width + 3.7f) / 2, (hem + 9) / 2}, {3.6, 9}};
+        {0, hem + 1}, {width - 0.3f, hem}, {width, hem + 0.4f}, {(width + 4.05f) / 2, (hem + 9) / 2}, {3.95, 9.2}, {3.5, 9.5}};
     const auto follows = [](float side) {
         return [side](Vec3 p) { return Math::SmoothStep(9, 4, p.y) * Math::SmoothStep(-2, 2, p.x * side) * 0.85f; };
     };
-    return Lathe(profile, 14)
+    return Lathe(profile, 18)
         .Scale(1, 1, 0.85f)
         .Paint(look.bottom, Gloss::Cloth)
         .Skin(RightUpLeg, follows(1))

@@ -75,7 +75,9 @@ Pose::Rotations Pose::Solve() const {
     rotations[Skeleton::Head] = Quat::Euler(values[HeadTurn]);
 
     const auto arm = [&](int first, int grip, Vec3 side, Vec3 hand, float tilt) {
-        const Quat foreArm = Reach(rotations, first, hand * side, Vec3{1, -0.55, -0.45} * side);
+        // Elbows stand out while the hands are low, and hang when they are raised.
+        const Vec3 elbowWay{1, Math::Lerp(-0.45f, -2, Math::InverseLerp(14, 18, hand.y)), -0.4};
+        const Quat foreArm = Reach(rotations, first, hand * side, elbowWay * side);
         rotations[grip] = (rotations[Skeleton::Spine] * foreArm).Inverse() * Quat::Euler(0, 0, tilt * side.x);
     };
     arm(Skeleton::LeftArm, LeftGrip, LeftSide, values[LeftHandAt], values[GripTilt].x);

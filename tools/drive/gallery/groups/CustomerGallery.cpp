@@ -9,9 +9,9 @@ constexpr int CellSize = 220;
 
 /// The customer from the counter up, as the player sees it.
 void AddBust(Gallery& gallery, const std::string& label, const Node& customer) {
-    const Bounds bust{{-9, 11, -4}, {9, 31, 4}};
+    const Bounds bust{{-8, 12, -2}, {8, 30, 2}};
     gallery.AddImage(label, Icon::Render(customer, {.width = CellSize, .height = CellSize, .pitch = AcrossTheCounter.pitch,
-                                                    .yaw = AcrossTheCounter.yaw, .frame = bust}));
+                                                    .yaw = AcrossTheCounter.yaw, .margin = 0.03f, .background = Palette::Wall, .frame = bust}));
 }
 
 void AddCast(Gallery& gallery) {

@@ -1,5 +1,6 @@
-#include "drive/player/Hand.h"
-#include "drive/player/Scripts.h"
+#include "drive/player/customers/RatingScript.h"
+
+#include "drive/player/Script.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/customers/rating/FinishEmojiPart.h"
@@ -30,4 +31,18 @@ bool TutorialWaits() {
     return tutorial && tutorial->IsReadyToSwipe() && !tutorial->IsInHideProcess();
 }
 
+void SwipeOneEmoji(Hand& hand) {
+    constexpr Vec2 RunUp{-110, 40};
+    const FinishEmojiPart* emoji = CatchableEmoji();
+    if (!emoji) return hand.Step();
+    const Vec2 place = Canvas::WorldToScreen(emoji->Self().Position());
+    hand.Drag(place + RunUp, place, 0.1f);
+}
+
+const PopupScript tutorial(TutorialWaits, SwipeOneEmoji);
+
 }  // namespace
+
+void CatchRatingEmojis(Hand& hand) {
+    while (CatchableEmoji()) SwipeOneEmoji(hand);
+}

@@ -1,11 +1,15 @@
 #include "content/customers/CustomerContent.h"
 
+#include "content/core/MainScene.h"
 #include "content/customers/CustomerTemplate.h"
 #include "content/customers/CustomerWidgets.h"
 #include "content/customers/people/Animators.h"
 #include "content/customers/people/Figure.h"
+#include "game/core/order/GameCycle.h"
 #include "game/customers/PersonsQueue.h"
+#include "game/customers/WidgetOrder.h"
 #include "game/customers/cooks/CookerWays.h"
+#include "game/customers/rating/WidgetCustomerRating.h"
 
 namespace {
 
@@ -33,6 +37,17 @@ void Register(std::string_view folder, std::span<const CastMember> group, void (
     }
 }
 
+/// The node stands on the floor, where the head of the queue does.
+PersonsQueue& AddPersonsQueue(Node& node) {
+    return node.Add<PersonsQueue>([&](PersonsQueue& queue) {
+        // Fewer than three would show the wrong customer between one order and the next.
+        queue._personsInQueue = 3;
+        for (const Vec3 slot : {Vec3{0, 0, 0}, Vec3{-3, 0, 24}, Vec3{-3, 0, 38}}) queue._personPositions.push_back(node.AddChild("Slot", slot));
+        queue._queueStartPosition = node.AddChild("Start", {-3, 0, 52});
+        queue._exitPosition = node.AddChild("Exit", {0, 0, -30});
+    });
+}
+
 }  // namespace
 
 void RegisterCustomerContent() {
@@ -44,14 +59,12 @@ void RegisterCustomerContent() {
     RegisterRatingContent();
 }
 
-PersonsQueue& AddPersonsQueue(Node& node) {
-    return node.Add<PersonsQueue>([&](PersonsQueue& queue) {
-        // Fewer than three would show the wrong customer between one order and the next.
-        queue._personsInQueue = 3;
-        for (const Vec3 slot : {Vec3{0, 0, 0}, Vec3{-3, 0, 24}, Vec3{-3, 0, 38}}) queue._personPositions.push_back(node.AddChild("Slot", slot));
-        queue._queueStartPosition = node.AddChild("Start", {-3, 0, 52});
-        queue._exitPosition = node.AddChild("Exit", {0, 0, -30});
-    });
+void AddCustomerToScene(MainScene& scene) {
+    scene.Cycle().personsQueue = AddPersonsQueue(scene.AddNode("PersonsQueue"));
+    AddEmojiShower(scene.AddNode("EmojiShower"));
+    scene.Compose(AddOrderBubble(scene.Layer(UiLayer::Menus)), {TypeScreen::START_GAME});
+    scene.Compose(AddRatingWidget(scene.Layer(UiLayer::Menus)), {TypeScreen::ORDER_RESULT});
+    AddMoneyTutorial(scene.Layer(UiLayer::Tutorial));
 }
 
 CookerWays& AddCookerWays(Node& node) {

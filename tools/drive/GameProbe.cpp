@@ -1,43 +1,101 @@
 #include "drive/GameProbe.h"
 
+#include "game/core/data/EnumNames.h"
+#include "game/core/level/LevelData.h"
+#include "game/core/order/GameCycle.h"
+#include "game/core/order/GameStash.h"
+#include "game/core/order/OrderMediator.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/screens/UIScreens.h"
+
 namespace GameProbe {
+namespace {
+
+std::string NameOf(auto value) {
+    return std::string(EnumName(value));
+}
+
+const LevelData* PreparedLevel() {
+    const GameCycle* cycle = GameCycle::Existing();
+    return cycle ? cycle->level : nullptr;
+}
+
+int Saved(PlayerPrefsData<int> PlayerData::* value) {
+    const PlayerData* data = PlayerData::Existing();
+    return data ? (data->*value).Value() : 0;
+}
+
+}  // namespace
+
 std::string Screen() {
-    return "NONE";
+    const UIScreens* screens = UIScreens::Existing();
+    return NameOf(screens ? screens->CurrentScreen() : TypeScreen::NONE);
 }
-bool IsScreenType(const std::string&) {
-    return true;
+
+bool IsScreenType(const std::string& name) {
+    return !name.empty() && std::ranges::count(EnumNames<TypeScreen>, name) > 0;
 }
+
 std::optional<std::string> Phase() {
-    return {};
+    const GameCycle* cycle = GameCycle::Existing();
+    if (!cycle || !cycle->RunningPhase()) return std::nullopt;
+    return cycle->RunningPhase()->Name();
 }
+
 int PhaseNumber() {
-    return 0;
+    const GameCycle* cycle = GameCycle::Existing();
+    return cycle ? cycle->phaseNumber : 0;
 }
+
 std::string Scene() {
     return Phase().value_or(Screen());
 }
+
+bool HasBooted() {
+    return PreparedLevel() != nullptr;
+}
+
 int Level() {
-    return 0;
+    return Saved(&PlayerData::level);
 }
+
 int Money() {
-    return 0;
+    return Saved(&PlayerData::money);
 }
+
 int Crystals() {
-    return 0;
+    return Saved(&PlayerData::crystals);
 }
+
 std::string OrderType() {
-    return "NONE";
+    const LevelData* level = PreparedLevel();
+    return NameOf(level ? level->OrderType() : LevelData::LevelOrderType::NONE);
 }
+
 std::string Customer() {
-    return {};
+    const LevelData* level = PreparedLevel();
+    return level && level->Character() ? level->Character()->name : "";
 }
+
 std::vector<ResultRow> ResultRows() {
-    return {};
+    std::vector<ResultRow> rows;
+    for (IOrder& order : OrderMediator::orders) rows.push_back({NameOf(order.PhaseType()), order.GetResult()});
+    return rows;
 }
+
 int Result() {
-    return 0;
+    return OrderMediator::result;
 }
-std::string Emotion() {
-    return {};
+
+std::string Mood() {
+    const float result = float(Result());
+    if (result < OrderMediator::badResultBorder) return NameOf(EmotionType::Sad);
+    return NameOf(result < OrderMediator::defaultResultBorder ? EmotionType::Default : EmotionType::Happy);
 }
+
+std::optional<std::string> DishEmotion() {
+    if (GameStash::PersonFinishEmotion == EmotionType::Default) return std::nullopt;
+    return NameOf(GameStash::PersonFinishEmotion);
+}
+
 }  // namespace GameProbe

@@ -21,6 +21,8 @@ std::optional<std::string> Phase();
 int PhaseNumber();
 /// The phase while one runs, else the screen.
 std::string Scene();
+/// True once the main scene has prepared a level.
+bool HasBooted();
 
 int Level();
 int Money();
@@ -31,7 +33,9 @@ std::string Customer();
 
 std::vector<ResultRow> ResultRows();
 int Result();
-/// How the customer takes the dish.
-std::string Emotion();
+/// The emotion with which a customer takes that result.
+std::string Mood();
+/// The emotion that the dish calls for in place of the mood, until the customer has shown it.
+std::optional<std::string> DishEmotion();
 
 }  // namespace GameProbe

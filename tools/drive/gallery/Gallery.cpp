@@ -5,6 +5,7 @@
 #include <set>
 
 #include "drive/DriveError.h"
+#include "drive/GameProbe.h"
 #include "engine/platform/Clock.h"
 
 namespace {
@@ -44,6 +45,7 @@ void Gallery::Make(const std::string& groupName) {
         throw DriveError("unknown group \"{}\": there are {}", groupName, fmt::join(names, ", "));
     }
     driver.StartDisplay();
+    driver.WaitUntil(GameProbe::HasBooted);
     try {
         for (const std::string& name : groupName.empty() ? names : std::set{groupName}) Fill(name);
     } catch (...) {

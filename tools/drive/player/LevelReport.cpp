@@ -24,7 +24,8 @@ void LevelReport::Observe() {
     if (screen == "ORDER_RESULT") {
         if (!std::exchange(served, true)) rows = GameProbe::ResultRows();
         result = GameProbe::Result();
-        emotion = GameProbe::Emotion();
+        if (const auto calledFor = GameProbe::DishEmotion()) dishEmotion = calledFor;
+        emotion = dishEmotion.value_or(GameProbe::Mood());
     }
 }
 

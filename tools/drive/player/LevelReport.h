@@ -22,5 +22,6 @@ struct LevelReport {
 
 private:
     std::string screen;
+    std::optional<std::string> dishEmotion;
     int phaseNumber = -1;
 };

@@ -72,6 +72,10 @@ void Player::RunScript() {
         for (const Script script = ScriptForNow();; hand.Step()) script(hand);
     } catch (const ScriptOver&) {
         // The next script takes over.
+    } catch (const DriveError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DriveError("the script for {} failed in level {}: {}", situation, report.level, error.what());
     }
 }
 

@@ -22,8 +22,8 @@ void AddCurtain(Node& screen) {
 void AddLogo(Node& screen) {
     Node& logo = Ui::Group(screen, "Logo", Ui::At({0, 220}, 640));
     Ui::Rays(logo, Ui::Sized(1300), Palette::Paper, 12);
-    Ui::Patch(logo, Ui::Fill(), Palette::DarkWood);
-    Ui::Patch(logo, Ui::Fill(32), Palette::Paper);
+    Ui::Patch(logo, Ui::Fill(), Palette::DarkWood, 150);
+    Ui::Patch(logo, Ui::Fill(32), Palette::Paper, 120);
     Ui::Picture(logo, Ui::At({-95, 85}, 310), "orders/roll");
     Ui::Picture(logo, Ui::At({55, -75}, 390), "orders/nigiri");
     Ui::LocalTitle(screen, Ui::At({0, -220}, {1000, 280}), "game_title", 230);

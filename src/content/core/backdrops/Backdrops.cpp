@@ -1,7 +1,8 @@
 #include "content/core/backdrops/Backdrops.h"
 
 #include "content/core/backdrops/Counters.h"
-#include "content/core/backdrops/RoomEnd.h"
+#include "content/core/backdrops/NearDetail.h"
+#include "content/core/backdrops/OrderBay.h"
 #include "content/core/backdrops/Stage.h"
 #include "content/core/backdrops/Walls.h"
 #include "content/idle/tips/TipsJar.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "game/core/order/OrderTable.h"
+#include "game/core/world/Environment.h"
 #include "game/core/world/EnvironmentData.h"
 #include "game/core/world/HappyNewYearDecorator.h"
 #include "game/idle/tips/TeaBank.h"
@@ -44,6 +46,16 @@ MeshRenderer& AddRoom(Node& stage, const std::string& name, const std::string& k
     return renderer;
 }
 
+/// The room round a cell whose counter ends, and whose wall stands, at these depths.
+void AddShell(Node& stage, const Theme* theme, float counterFar, float wall) {
+    const std::string key = fmt::format("{}/{}", theme->name, wall);
+    AddRoom(stage, "Wall", key, [=] { return Walls::Facing(*theme, wall); });
+    AddRoom(stage, "Floor", key, [=] { return Walls::Floor(*theme, counterFar, wall); });
+    AddRoom(stage, "RearFloor", theme->name, [=] { return Walls::Floor(*theme, Stage::RearWall, Stage::CounterNear); });
+    AddRoom(stage, "RearWall", theme->name, [=] { return Walls::Rear(*theme); }).receiveShadows = false;
+    AddRoom(stage, "Ceiling", theme->name, [=] { return Walls::Ceiling(*theme); }).receiveShadows = false;
+}
+
 void AddCounterCollider(Node& root, float far) {
     Node& node = root.AddChild("Collider");
     node.layer = Layers::Named("Table");
@@ -55,13 +67,15 @@ void BuildKitchenTable(Node& root, const Theme* theme, int variant) {
     Node& stage = AddStage(root, Environment::TableLane);
     AddFurniture(stage, "KitchenTop", theme->name, [=] { return Counters::KitchenTop(*theme); }).castShadows = false;
     AddFurniture(stage, fmt::format("Props{}", variant), theme->name,
-                 [=] { return Counters::KitchenProps(*theme, variant); });
+                 [=] { return Counters::KitchenProps(*theme, variant); })
+        .Self()
+        .Add<NearDetail>();
     AddCounterCollider(root, Stage::KitchenCounterFar);
 }
 
 void BuildKitchenWall(Node& root, const Theme* theme, int variant) {
     Node& stage = AddStage(root, Environment::WallLane);
-    AddRoom(stage, "KitchenRoom", theme->name, [=] { return Walls::Shell(*theme, Stage::KitchenWall); });
+    AddShell(stage, theme, Stage::KitchenCounterFar, Stage::KitchenWall);
     AddFurniture(stage, fmt::format("Dressing{}", variant), theme->name, [=] {
         return Walls::KitchenDressing(*theme, variant);
     }).castShadows = false;
@@ -82,13 +96,12 @@ void BuildOrderTable(Node& root, const Theme* theme, int) {
 
 void BuildOrderWall(Node& root, const Theme* theme, int) {
     Node& stage = AddStage(root, Environment::WallLane);
-    AddRoom(stage, "OrderRoom", theme->name, [=] { return Walls::Shell(*theme, Stage::OrderWall); });
+    AddShell(stage, theme, Stage::OrderCounterFar, Stage::OrderWall);
+    auto& bay = root.Add<OrderBay>();
+    bay.stage = stage;
     AddFurniture(stage, "OrderDressing", theme->name, [=] { return Walls::OrderDressing(*theme); });
-    for (const int side : {-1, 1}) {
-        MeshRenderer& end =
-            AddRoom(stage, fmt::format("End{}", side), theme->name, [=] { return Walls::End(*theme, side); });
-        end.Self().Add<RoomEnd>().side = side;
-    }
+    bay.leftEnd = AddRoom(stage, "LeftEnd", theme->name, [=] { return Walls::End(*theme, -1); }).Self();
+    bay.rightEnd = AddRoom(stage, "RightEnd", theme->name, [=] { return Walls::End(*theme, 1); }).Self();
     MeshRenderer& lights = AddFurniture(stage, "NewYear", "Seasonal", Walls::NewYearDressing);
     lights.castShadows = false;
     root.Add<HappyNewYearDecorator>().gameObjects = {lights.Self()};

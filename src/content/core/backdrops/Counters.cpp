@@ -2,7 +2,7 @@
 
 #include "content/core/backdrops/Furnishings.h"
 #include "content/core/backdrops/Stage.h"
-#include "content/kit/Palette.h"
+#include "content/kit/Tableware.h"
 
 using namespace Furnishings;
 using namespace Shapes;
@@ -19,9 +19,9 @@ Shape Top(const Theme& theme, float far) {
     const float depth = far - CounterNear, middle = (far + CounterNear) / 2;
     // Square ends let neighbouring cells meet without a groove.
     const Shape board = Extrude(RoundedRect(depth, TopThickness, 0.7f, 2), CellLength).Turn(0, 90, 0);
-    const float baseHeight = -FloorY - TopThickness;
-    const Shape base =
-        Beam({CellLength, baseHeight, depth - 3}, theme.wainscot).Move(0, FloorY + baseHeight / 2, middle);
+    const float baseHeight = -FloorY - TopThickness / 2;
+    const Shape side = Panel(CellLength, baseHeight, theme.wainscot).Move(0, FloorY + baseHeight / 2, 0);
+    const Shape base = side.Move(0, 0, CounterNear) + side.Turn(0, 180, 0).Move(0, 0, far);
     return board.Move(0, -TopThickness / 2, middle).Paint(theme.counter, Gloss::Wood).BoxUv(GrainTile).Slot(WoodSlot) +
            base;
 }
@@ -77,6 +77,6 @@ Shape Counters::OrderTop(const Theme& theme) {
 
 Shape Counters::OrderProps(const Theme& theme) {
     const float row = OrderCounterFar - 2.2f;
-    return Teacup(theme.wainscot).Move(-7.2f, 0, row) + Condiments(theme).Scale(0.8f).Move(-14, 0, row) +
-           ChopstickPot(theme.cloth).Scale(0.8f).Move(14, 0, row);
+    return Tableware::Cup(theme.wainscot).Scale(0.8f).Move(-7.2f, 0, row) +
+           Condiments(theme).Scale(0.8f).Move(-14, 0, row) + ChopstickPot(theme.cloth).Scale(0.8f).Move(14, 0, row);
 }

@@ -85,11 +85,12 @@ Shape Stool(Color seat) {
 }
 
 Shape PaperLantern(Color paper, float cord, int sides) {
-    const int rings = sides > 10 ? 17 : 5;
+    const bool isRibbed = sides > 10;
+    const int rings = isRibbed ? 17 : 7;
     Outline profile;
     for (int ring = 0; ring < rings; ++ring) {
         const float height = Math::Mix(-1.f, 1.f, float(ring) / float(rings - 1));
-        const float rib = ring % 2 == 1 ? 0.07f : 0;
+        const float rib = isRibbed && ring % 2 == 1 ? 0.16f : 0;
         profile.push_back({2.5f * std::sqrt(1 - 0.72f * height * height) + rib, height * 3});
     }
     const Shape body = Lathe(profile, sides).Paint(paper, Gloss::Cloth).Slot(Stage::GlowSlot);

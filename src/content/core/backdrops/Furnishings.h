@@ -18,7 +18,8 @@ Shape FlowerPot(Color glaze);
 Shape Napkin(Color cloth);
 Shape Barrel(Color band);
 Shape Stool(Color seat);
-/// Hangs by its centre, 5 wide and 7 tall, from a cord `cord` long; its paper is in the glowing slot.
+/// Hangs by its centre, 5 wide and 7 tall, from a cord `cord` long; its paper is in the glowing slot, and ribbed
+/// when it has more than 10 sides.
 Shape PaperLantern(Color paper, float cord, int sides);
 
 }  // namespace Furnishings

@@ -7,8 +7,16 @@ namespace Walls {
 
 constexpr int KitchenVariants = 3;
 
-/// Floor, ceiling, the wall behind the cook, and the bare wall that the cameras face at depth `wallDepth`.
-Shape Shell(const Theme& theme, float wallDepth);
+// The room's large surfaces are meshes of their own, so that those out of sight cost nothing.
+
+/// Tiles between two depths.
+Shape Floor(const Theme& theme, float near, float far);
+Shape Ceiling(const Theme& theme);
+/// The bare wall that the cameras face. One nearer than the kitchen's has cheeks that lead back to that.
+Shape Facing(const Theme& theme, float depth);
+/// The wall behind the cook.
+Shape Rear(const Theme& theme);
+
 Shape KitchenDressing(const Theme& theme, int variant);
 /// The round window, lanterns and curtain that frame a customer.
 Shape OrderDressing(const Theme& theme);

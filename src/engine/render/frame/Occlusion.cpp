@@ -90,7 +90,7 @@ private:
     bool IsHemmedIn(int column, int row, int columnStep, int rowStep) const {
         return std::ranges::all_of(std::array{-1, 1, -2, 2, -4, 4}, [&](int steps) {
             const int x = column + columnStep * steps, y = row + rowStep * steps;
-            return x >= 0 && x < DepthGrid::Columns && y >= 0 && y < DepthGrid::Rows && samples[y][x] == Hidden;
+            return x >= 0 && x < DepthGrid::Columns && y >= 0 && y < DepthGrid::Rows && samples[y][x] != Shown;
         });
     }
 

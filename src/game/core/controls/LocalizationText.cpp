@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Format(const std::string& text, const std::vector<std::string>& values) {
+std::string FillIn(const std::string& text, const std::vector<std::string>& values) {
     fmt::dynamic_format_arg_store<fmt::format_context> arguments;
     for (const std::string& value : values) arguments.push_back(value);
     try {
@@ -22,8 +22,11 @@ std::string Format(const std::string& text, const std::vector<std::string>& valu
 }  // namespace
 
 std::string LocalizationText::Translate(const std::string& key, const std::vector<std::string>& values) {
-    if (!MoxKit::hasMessage(key)) return {};
-    std::string text = values.empty() ? MoxKit::message(key) : Format(MoxKit::message(key), values);
+    return MoxKit::hasMessage(key) ? Format(MoxKit::message(key), values) : "";
+}
+
+std::string LocalizationText::Format(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string text = values.empty() ? pattern : FillIn(pattern, values);
     for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "<br>");
     return text;
 }

@@ -22,8 +22,10 @@ public:
     }
     void UpdateText();
 
-    /// The string of a key as a label shows it. One whose placeholders do not fit is logged and left unformatted.
+    /// The string of a key as a label shows it.
     static std::string Translate(const std::string& key, const std::vector<std::string>& values = {});
+    /// Fills in the values and the line breaks. Placeholders that do not fit are logged and left as they are.
+    static std::string Format(const std::string& pattern, const std::vector<std::string>& values);
 
     std::string key;
 

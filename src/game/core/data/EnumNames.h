@@ -14,8 +14,10 @@ constexpr std::string_view NameOf() {
     std::string_view text = __PRETTY_FUNCTION__;
     text.remove_prefix(text.find("Value = "));
     text = text.substr(0, text.find_first_of(";]"));
-    const bool hasName = text.find('(') == text.npos;
-    return hasName ? text.substr(text.rfind(':') + 1) : std::string_view();
+    text.remove_prefix(text.find_last_of(":)") + 1);
+    // A value without a name is written as a cast, "(Type)7".
+    const bool isNumber = text.front() >= '0' && text.front() <= '9';
+    return isNumber ? std::string_view() : text;
 }
 
 template <class E, int... Values>

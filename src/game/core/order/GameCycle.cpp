@@ -70,7 +70,10 @@ void GameCycle::Prepare(LevelData* levelData) {
 }
 
 void GameCycle::LayActiveTable(const EnvironmentData& backdrop) {
+    // After an order these are one table; after an abandoned one the next table would stand inside the new one.
     Destroy(ActiveOrderTable);
+    Destroy(NextOrderTable);
+    if (NextPersonsQueue != ActivePersonsQueue) Destroy(NextPersonsQueue);
     Billboards().HideBaner();
     ActiveOrderTable = CreateOrderTable(backdrop);
     ActiveOrderTable->teaBank->TrackRewardedOffer();
@@ -79,7 +82,6 @@ void GameCycle::LayActiveTable(const EnvironmentData& backdrop) {
     if (Runtime::Instance().IsDetachedLevel(level)) {
         Log::Info("IsDetachedLevel: {}", level->name);
         Environment::Instance().Clear();
-        Destroy(NextPersonsQueue);
         ActivePersonsQueue->InitializeQueueOfPersons();
     } else {
         ActivePersonsQueue->ExitPersonFromOrder();

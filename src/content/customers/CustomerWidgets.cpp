@@ -121,7 +121,7 @@ WidgetOrder& AddOrderBubble(Node& canvas) {
         widget.neededOrderIngredientParent = Group(bubble, "Needed");
         widget.wrongOrderIngredientParent = Group(bubble, "Wrong");
         widget.orderIngredientParent = Group(bubble, "Ingredients");
-        widget.bubbleOffset = {0, -3.5, 4.6};
+        widget.bubbleOffset = {0, -4.6, 5.4};
         for (const auto& [type, icon] : {std::pair{ROLL, "roll"}, {SASHIMI, "sashimi"}, {Noodles, "noodles"}, {Nigiri, "nigiri"}, {Soup, "soup"}, {Salat, "salad"}}) {
             widget.defaultIcons.push_back({{{IconSprite(fmt::format("orders/{}", icon))}}, type});
         }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr Vec3 CustomerPlace = {-11.5, Stage::FloorY, 0};
 constexpr Vec3 JarPlace = {-5, 0, 6};
-constexpr Vec3 EyePlace = {29, 17, 0};
-constexpr float EyePitch = 17, EyeFieldOfView = 46;
+constexpr Vec3 EyePlace = {34, 22, 0};
+constexpr float EyePitch = 22, EyeFieldOfView = 45;
 
 /// Makes `root` a piece of the grid in `lane`, and answers its child in stage space.
 Node& AddStage(Node& root, int lane) {

@@ -3,6 +3,7 @@
 #include "content/core/backdrops/Furnishings.h"
 #include "content/core/backdrops/Stage.h"
 #include "content/kit/Palette.h"
+#include "content/kit/Tableware.h"
 
 using namespace Furnishings;
 using namespace Shapes;
@@ -143,12 +144,12 @@ Shape Walls::KitchenDressing(const Theme& theme, int variant) {
 }
 
 Shape Walls::OrderDressing(const Theme& theme) {
-    constexpr float LanternY = 13.5f, CurtainY = 25;
-    const Shape lanterns = PaperLantern(theme.lantern, CeilingY - LanternY, 16).Scale(0.95f).Row(2, {22.5, 0, 0});
+    constexpr float LanternY = 18.5f, CurtainY = 26;
+    const Shape lanterns = Tableware::Lantern(theme.lantern).Slot(GlowSlot).Move(0, 4.5f, 0).Row(2, {24.5, 0, 0});
     const Shape posts =
         Beam({1.6, LintelY - FloorY, 1.8}, theme.trim).Row(2, {36, 0, 0}).Move(0, (LintelY + FloorY) / 2, 0);
     const Shape ornaments = theme.ornaments[0]().Move(-32, 10, -0.5f) + theme.ornaments[1]().Move(32, 10, -0.5f);
-    const Shape dressing = Window(theme, 48).Scale(0.95f).Move(0, 7.5f, 0) + lanterns.Move(0, LanternY, -3.5f) + posts +
+    const Shape dressing = Window(theme, 56).Move(0, 8.5f, 0) + lanterns.Move(0, LanternY, -3.5f) + posts +
                            ornaments + Curtain(theme, 6).Move(0, CurtainY, -2.4f);
     return dressing.Move(0, 0, OrderWall);
 }
@@ -173,5 +174,5 @@ Shape Walls::NewYearDressing() {
     const Shape flakes =
         (flake.Move(12.6f, 4.5f, 0) + flake.Scale(0.7f).Move(11, 0.4f, 0) + flake.Scale(0.6f).Move(14.4f, 1.2f, 0))
             .Mirrored();
-    return swag.Row(3, {SwagWidth, 0, 0}).Move(0, 21.5f, OrderWall - 3) + flakes.Move(0, 0, OrderWall - 0.2f);
+    return swag.Row(3, {SwagWidth, 0, 0}).Move(0, 22.5f, OrderWall - 3) + flakes.Move(0, 0, OrderWall - 0.2f);
 }

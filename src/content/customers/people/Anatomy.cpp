@@ -35,12 +35,12 @@ float TrunkRadius(float y) {
 
 Shape Head(Color skin) {
     static const Shape bare = [] {
-        const Shape skull = Sphere(1, 26).Warp([](Vec3 direction) {
+        const Shape skull = Sphere(1, 28).Warp([](Vec3 direction) {
             float reach = 4;
             for (int i = 0; i < 6; ++i) reach -= Skull().Distance(direction.Normalized() * reach);
             return direction * reach;
         });
-        const Shape ear = Ellipsoid({0.75, 0.95, 0.5}, 8).Turn(0, 20, -10).Move(4.65f, -0.85f, 0.5f);
+        const Shape ear = Ellipsoid({0.75, 0.95, 0.5}, 12).Turn(0, 20, -10).Move(4.65f, -0.85f, 0.5f);
         return skull + ear.Mirrored() + Ellipsoid({0.6, 0.48, 0.55}, 10).Move(0, -1.15f, 4.12f);
     }();
     const Color flushed = Color::Lerp(skin, Palette::Red, 0.16f);
@@ -77,7 +77,7 @@ Shape Patch(const Outline& outline, Color color, int layer, float gloss) {
 Shape Stroke(const Outline& points, const std::vector<float>& radii, Color color) {
     std::vector<Vec3> path;
     for (Vec2 point : points) path.push_back({point, 0});
-    return Tube(path, radii, 5, points.size() > 6 ? 1 : 3).Scale(1, 1, 0.7f).Move(0, 0, 0.1f).Paint(color);
+    return Tube(path, radii, 5, points.size() > 6 ? 1 : 4).Scale(1, 1, 0.7f).Move(0, 0, 0.1f).Paint(color);
 }
 
 Shape Bead(Vec2 centre, Vec2 radii, Color color, float gloss, int sides) {

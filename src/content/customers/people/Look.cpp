@@ -19,14 +19,16 @@ Shape Cloth(const Look& look, const Shape& shape, Color color) {
 
 /// A limb's covering along the y axis, round at the top and turned in at the hem.
 Shape Hose(float top, float hem, float topRadius, float hemRadius) {
+    // Arms are seen from close by; legs are mostly behind the counter.
+    const bool isArm = hem > Joints[Hips].rest.y;
     Outline profile{{hemRadius * 0.5f, hem + 0.05f}, {hemRadius * 0.88f, hem}};
-    const int rows = std::max(1, Math::RoundToInt((top - hem) / 1.15f));
+    const int rows = std::max(1, Math::RoundToInt((top - hem) / (isArm ? 0.65f : 1.5f)));
     for (int row = 0; row <= rows; ++row) {
         profile.push_back(Vec2::Lerp({hemRadius, hem + 0.25f}, {topRadius, top}, 1.0f * row / rows));
     }
     for (const float angle : {32.0f, 62.0f}) profile.push_back(Vec2{0, top} + Vec2::Polar(angle, topRadius));
     profile.push_back({0, top + topRadius});
-    return Lathe(profile, 12);
+    return Lathe(profile, isArm ? 12 : 8);
 }
 
 /// Binds a limb modelled on the y axis at the right side to its three bones, and gives the left one too.
@@ -40,7 +42,7 @@ Shape BothLimbs(const Shape& limb, Bone right, Bone left, float endHeight) {
     const auto bound = [&](const Shape& shape, int first) {
         return shape.Move(Joints[first].rest.x, 0, 0)
             .Bone(first)
-            .Skin(first + 1, {0, middle + 1.3f, 0}, {0, middle - 1.3f, 0})
+            .Skin(first + 1, {0, middle + 1.7f, 0}, {0, middle - 1.7f, 0})
             .Skin(first + 2, {0, endHeight + 0.3f, 0}, {0, endHeight - 0.3f, 0});
     };
     return bound(padded, right) + bound(padded.Scale(-1, 1, 1), left);
@@ -49,7 +51,7 @@ Shape BothLimbs(const Shape& limb, Bone right, Bone left, float endHeight) {
 Shape Arm(const Look& look) {
     const Color sleeve = OrElse(look.sleeveColor, look.top);
     const Shape mitten =
-        Ellipsoid({1.28, 1.4, 1.22}, 12).Move(0, 8.55f, 0) + Capsule({-0.7, 9.1, 0.3}, {-1.2, 8.7, 0.65}, 0.47f, 6);
+        Ellipsoid({1.28, 1.4, 1.18}, 14).Move(0, 8.55f, 0) + Capsule({-0.7, 9.1, 0.3}, {-1.2, 8.7, 0.65}, 0.47f, 8);
     const Shape hand = mitten.Paint(OrElse(look.gloves, look.skin), Gloss::Skin);
     const auto bare = [&](float top) { return Hose(top, 9.3f, 1.25f, 1).Paint(look.skin, Gloss::Skin); };
     switch (look.sleeves) {
@@ -58,7 +60,7 @@ Shape Arm(const Look& look) {
         case Look::Sleeves::Wide: return hand + Cloth(look, Hose(16.3f, 9.7f, 1.45f, 1.75f), sleeve);
         case Look::Sleeves::Long: break;
     }
-    return hand + Cloth(look, Hose(16.3f, 9.6f, 1.55f, 1.3f), sleeve);
+    return hand + Cloth(look, Hose(16.1f, 9.6f, 1.45f, 1.25f), sleeve);
 }
 
 Shape Leg(const Look& look) {

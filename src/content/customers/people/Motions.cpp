@@ -3,7 +3,7 @@
 namespace Motions {
 
 Pose AtCounter() {
-    return Pose().Hands(2.7f, 13.7f, 5.7f).Head(-5, 0, 0);
+    return Pose().Hands(2.7f, 13.7f, 5.7f).Head(-8, 0, 0);
 }
 
 Pose Carrying() {

@@ -57,7 +57,7 @@ inline constexpr std::array<Joint, BoneCount> Joints{{
 }};
 
 /// The origin of the head's space, in which faces, hair and hats are modelled. The head's radius is about 4.5.
-constexpr Vec3 HeadCentre{0, 22.1, 0.2};
+constexpr Vec3 HeadCentre{0, 21.9, 0.3};
 
 /// A bone's rest position in its parent's space.
 constexpr Vec3 LocalRest(int bone) {

@@ -14,7 +14,7 @@ Shape Fabric(const Outline& outline, Color color, int layer = 0) {
 }
 
 Shape Roll(Color color, float radius, float thickness) {
-    return Torus(radius, thickness, 14, 6)
+    return Torus(radius, thickness, 16, 6)
         .Scale(1, 1, 0.9f)
         .Turn(10, 0, 0)
         .Move(0, 17.9f, 0.1f)
@@ -29,12 +29,12 @@ Shape Knot(Color color, float y) {
 }  // namespace
 
 Shape Neckband(Color color) {
-    return Roll(color, 2.2f, 0.5f);
+    return Roll(color, 2, 0.58f);
 }
 
 Shape Collar(Color color) {
     return Neckband(color) +
-           Fabric(SmoothLoop({{0.05, 17.6}, {0.5, 16.3}, {1.7, 16.2}, {2.2, 17.5}}), color, 3).Mirrored();
+           Fabric(SmoothLoop({{0.05, 17.6}, {0.5, 16.3}, {1.7, 16.2}, {2.2, 17.5}}, 4), color, 3).Mirrored();
 }
 
 Shape SailorCollar(Color color, Color scarf) {

@@ -18,8 +18,8 @@ Shape SushiSet() {
     const Shape nigiris = Foods::SalmonNigiri().Turn(0, 10, 0).Row(2, {4.6, 0, 0});
     const Shape food = makis.Move(-0.9f, 0, 1.9f) + nigiris.Move(-0.9f, 0, -1.6f) + Foods::Wasabi().Move(4.7f, 0, -0.9f) +
                        Foods::Ginger().Move(4.6f, 0, 2);
-    return Tableware::Platter(12.6f, 8.4f) + food.Move(0, Tableware::PlateTop, 0) + Tableware::Chopsticks().Move(0, 0, -5.6f) +
-           Tableware::SoyDish().Move(6.4f, 0, 6.6f);
+    return Tableware::Platter(12.6f, 8.4f) + food.Move(0, Tableware::PlateTop, 0) +
+           Tableware::SoyDish().Move(6.4f, 0, 6.2f);
 }
 
 const GalleryGroup set("set", [](Gallery& gallery) {
@@ -27,13 +27,18 @@ const GalleryGroup set("set", [](Gallery& gallery) {
     const GameCycle& cycle = GameCycle::Instance();
     Node& sushi = Node::Create("Sushi");
     SetModel(sushi, SushiSet);
-    sushi.SetPosition({1.5, 0, cycle.ActiveOrderTable->GetOrderAnchor().z}).SetEuler({0, -90, 0});
+    sushi.SetPosition({1.2, 0.02, cycle.ActiveOrderTable->GetOrderAnchor().z}).SetEuler({0, -90, 0});
+
+    sushi.SetActive(false);
+    cycle.NextPersonsQueue->Self().SetActive(false);
 
     gallery.BeginSheet("counter", 3, FrameWidth);
     driver.Wait(1.5f);
     gallery.AddFrame("ordering");
     UIScreens::Instance().GoToScreen(TypeScreen::NONE, true);
-    gallery.AddFrame("waiting");
+    sushi.SetActive(true);
+    driver.Wait(0.5f);
+    gallery.AddFrame("served");
     cycle.ActivePersonsQueue->FirstPersonInQueue()->PlayEmotion(EmotionType::Happy);
     driver.Wait(0.8f);
     gallery.AddFrame("happy");

@@ -37,14 +37,14 @@ Shape Pickles(const Theme& theme) {
            Jar(Palette::Egg, Palette::DarkWood).Scale(0.8f).Move(1.9f, 0, -0.6f);
 }
 
-/// A bamboo mat, where the dish is served, with chopsticks laid ready before it.
-Shape PlaceSetting(const Theme& theme) {
-    const Shape mat = Flat(RoundedRect(15.5f, 11.5f, 0.8f))
-                          .Paint(Palette::Cream, Gloss::Cloth)
-                          .Stripes(Vec3::Forward, 0.72f, 0.1f, Color::Lerp(Palette::Cream, Palette::Grain, 0.35f))
-                          .Stripes(Vec3::Right, 13, 0.45f, theme.cloth, 6.5f);
-    const Shape rest = Ellipsoid({0.55, 0.3, 1.05}, 10).Move(-3.6f, 0.2f, 0).Paint(theme.cloth, Gloss::Ceramic);
-    return mat.Move(0, 0.02f, -1.2f) + (rest + Tableware::Chopsticks().Turn(0, 0, -2.5f).Move(0, 0.24f, 0)).Move(0, 0, -8.2f);
+/// The bamboo mat on which the dish is served.
+Shape PlaceMat(const Theme& theme) {
+    constexpr Color Straw = Color::Hex(0xC5C46A);
+    return Flat(RoundedRect(13.6f, 10.6f, 0.8f))
+        .Paint(Straw, Gloss::Cloth)
+        .Stripes(Vec3::Forward, 0.72f, 0.12f, Straw.Darker(0.14f))
+        .Stripes(Vec3::Right, 11.6f, 0.4f, theme.cloth, 5.8f)
+        .Move(0, 0.02f, -0.4f);
 }
 
 /// Spaces things evenly along the back of the counter.
@@ -88,6 +88,6 @@ Shape Counters::OrderTop(const Theme& theme) {
 
 Shape Counters::OrderProps(const Theme& theme) {
     const float row = OrderCounterFar - 2.2f;
-    return PlaceSetting(theme) + Tableware::Cup(theme.wainscot).Move(-7.6f, 0, row) + Condiments(theme).Scale(0.8f).Move(-14, 0, row) +
+    return PlaceMat(theme) + Tableware::Cup(theme.wainscot).Move(-7.6f, 0, row) + Condiments(theme).Scale(0.8f).Move(-14, 0, row) +
            ChopstickPot(theme.cloth).Scale(0.8f).Move(14, 0, row);
 }

@@ -18,7 +18,7 @@ Shape SushiSet() {
     const Shape nigiris = Foods::SalmonNigiri().Turn(0, 10, 0).Row(2, {4.6, 0, 0});
     const Shape food = makis.Move(-0.9f, 0, 1.9f) + nigiris.Move(-0.9f, 0, -1.6f) + Foods::Wasabi().Move(4.7f, 0, -0.9f) +
                        Foods::Ginger().Move(4.6f, 0, 2);
-    return Tableware::Platter(12.6f, 8.4f) + food.Move(0, Tableware::PlateTop, 0) +
+    return Tableware::Platter(12.6f, 8.4f) + Tableware::Chopsticks().Move(0, 0, -5.8f) + food.Move(0, Tableware::PlateTop, 0) +
            Tableware::SoyDish().Move(6.4f, 0, 6.2f);
 }
 

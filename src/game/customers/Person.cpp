@@ -20,25 +20,25 @@ constexpr float SamePlace = 0.01f;
 void Person::InitializePersonInQueue(Vec3 startPosition, PersonsQueue& queue) {
     PlayEmotion(EmotionType::Default);
     Self().SetPosition(startPosition);
-    personsQueue = queue;
+    _personsQueue = queue;
 }
 
 void Person::MoveToPosition(Vec3 targetPosition, float delay, bool isFirstInQueue) {
     if (isFirstInQueue) {
-        isGoingOut = true;
+        _isGoingOut = true;
         tiredness.Stop();
-        exitPosition = targetPosition;
+        _exitPosition = targetPosition;
         return;
     }
     PlayEmotion(EmotionType::Default);
     const auto setOff = [this, targetPosition] {
-        if (Vec3::Distance(Self().Position(), targetPosition) > SamePlace) animator->SetBool("isWalk", true);
+        if (Vec3::Distance(Self().Position(), targetPosition) > SamePlace) _animator->SetBool("isWalk", true);
     };
-    moveTweener = Tween::Move(this, targetPosition, moveDuration)
+    moveTweener = Tween::Move(this, targetPosition, _moveDuration)
                       .Ease(Ease::InOutSine)
                       .Delay(delay)
                       .OnStart(this, setOff)
-                      .OnComplete(this, [this] { animator->SetBool("isWalk", false); });
+                      .OnComplete(this, [this] { _animator->SetBool("isWalk", false); });
 }
 
 void Person::UpdatePersonPosition(Vec3 targetPosition, float delay, bool isFirstInQueue) {
@@ -51,7 +51,7 @@ void Person::CompleteTweens() {
 }
 
 void Person::OnUpdate() {
-    if (!isGoingOut && !tiredness.IsRunning() && !animator->GetBool("isWalk")) tiredness = StartTask(GrowTired());
+    if (!_isGoingOut && !tiredness.IsRunning() && !_animator->GetBool("isWalk")) tiredness = StartTask(GrowTired());
 }
 
 Task Person::GrowTired() {
@@ -64,18 +64,18 @@ Task Person::GrowTired() {
 }
 
 Task Person::EatDish(Ref<Node> dish) {
-    finishDish = dish;
+    _finishDish = dish;
     co_await InstatiateMainEffect();
-    if (!IsTakenByReaction()) animator->SetTrigger("taste");
-    co_await personsQueue->MakePersonMood();
+    if (!IsTakenByReaction()) _animator->SetTrigger("taste");
+    co_await _personsQueue->MakePersonMood();
     if (!LeaveDishToReaction()) CarryDish();
 }
 
 void Person::CarryDish() {
     MakeCarrying();
-    Tween::Move(finishDish, dishFinalPosition->Position(), PickUpSeconds).OnComplete(this, [this] {
+    Tween::Move(_finishDish, dishFinalPosition->Position(), PickUpSeconds).OnComplete(this, [this] {
         OnDishCarried();
-        finishDish->SetParent(dishFinalPosition);
+        _finishDish->SetParent(dishFinalPosition);
         StartTask(SetDishOnHand());
     });
 }
@@ -83,21 +83,21 @@ void Person::CarryDish() {
 Task Person::SetDishOnHand() {
     co_await Wait(SecondsUntilDishFollowsHands);
     // The hands belong to the standing rig, which is hidden on the way out.
-    if (finishDish && !isWalkingOut) finishDish->SetParent(handsPosition);
+    if (_finishDish && !isWalkingOut) _finishDish->SetParent(_handsPosition);
 }
 
 Task Person::DishPush(float startDelay, float pushDuration) {
     co_await Wait(startDelay);
-    if (!finishDish) co_return;
-    Tween::Move(finishDish, finishDish->Position() + Vec3{20, 10, -50}, pushDuration);
-    Tween::Rotate(finishDish, {720, 0, 0}, pushDuration, RotateMode::Beyond360);
+    if (!_finishDish) co_return;
+    Tween::Move(_finishDish, _finishDish->Position() + Vec3{20, 10, -50}, pushDuration);
+    Tween::Rotate(_finishDish, {720, 0, 0}, pushDuration, RotateMode::Beyond360);
 }
 
 void Person::PlayEmotion(EmotionType emotionType) {
     const auto entry = std::ranges::find(emotions, emotionType, &Emotion::emotionType);
     if (entry == emotions.end()) return;
     ClearAllEmojis();
-    entry->Play(*animator, *characterRenderer);
+    entry->Play(*_animator, *characterRenderer);
 }
 
 void Person::ClearAllEmojis() {
@@ -105,27 +105,27 @@ void Person::ClearAllEmojis() {
 }
 
 void Person::MakeTired() {
-    animator->SetTrigger("tired");
+    _animator->SetTrigger("tired");
 }
 
 void Person::MakeCarrying() {
-    animator->SetTrigger("handsUp");
+    _animator->SetTrigger("handsUp");
 }
 
 void Person::MakeHanging() {
     constexpr float Seconds = 0.5f;
     Tween::MoveX(this, Self().Position().x - 4, Seconds);
     Tween::Rotate(this, {22, 90, -22}, Seconds);
-    animator->SetTrigger("hang");
+    _animator->SetTrigger("hang");
 }
 
 void Person::DisableAnimator() {
-    animator->SetEnabled(false);
-    animatorMove->SetEnabled(false);
+    _animator->SetEnabled(false);
+    _animatorMove->SetEnabled(false);
 }
 
 void Person::DisableSpicyEffects() {
-    for (const Ref<Node>& effect : spicyEffects) {
+    for (const Ref<Node>& effect : _spicyEffects) {
         if (effect) effect->SetActive(false);
     }
 }
@@ -138,7 +138,7 @@ void Person::MoveToExit() {
         Leave();
         return;
     }
-    if (finishDish) finishDish->SetParent(dishFinalPosition);
+    if (_finishDish) _finishDish->SetParent(dishFinalPosition);
     rotateTweener = Tween::Rotate(this, ExitFacing, TurnSeconds).OnComplete(this, [this] { WalkOut(); });
 }
 
@@ -146,19 +146,19 @@ void Person::WalkOut() {
     ResetDishMainEffect();
     ShowWalkingRig();
     moveTweener =
-        Tween::Move(this, Self().Position() + ExitOffset, moveDuration).Ease(Ease::Linear).OnComplete(this, [this] {
+        Tween::Move(this, Self().Position() + ExitOffset, _moveDuration).Ease(Ease::Linear).OnComplete(this, [this] {
             Leave();
         });
 }
 
 void Person::ShowWalkingRig() {
-    animator->Self().SetActive(false);
-    animatorMove->Self().SetActive(true);
-    animatorMove->SetBool("emptyHanded", !finishDish || !finishDish->IsWithin(Self()));
+    _animator->Self().SetActive(false);
+    _animatorMove->Self().SetActive(true);
+    _animatorMove->SetBool("emptyHanded", !_finishDish || !_finishDish->IsWithin(Self()));
 }
 
 void Person::Leave() {
-    if (personsQueue) personsQueue->AddPersonToLastQueue();
+    if (_personsQueue) _personsQueue->AddPersonToLastQueue();
     KillReaction();
     Destroy(this);
 }

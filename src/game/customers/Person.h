@@ -61,60 +61,85 @@ public:
     Task InstatiateMainEffect();
     /// Hands what the effect has put on the standing rig over to the walking rig.
     void ResetDishMainEffect();
+    /// Steps along x in half a second, and answers where to.
+    Vec3 MovePersonByX(float xFix);
+    void FreezePerson();
+
+    // The acting that the reaction scripts call for (reactions/PersonActs.cpp)
+
+    void MakeAlchemistFirstStep() { Cue("alch"); }
+    void MakeAlchemistSecondStep() { Cue("alch1"); }
+    void MakeVolcano() { Cue("volcano"); }
+    void MakeBubbles() { Cue("bubble"); }
+    void MakeFireman() { Cue("fireman"); }
+    void MakeRedmule() { Cue("redmule"); }
+    void MakeSailor() { Cue("sailor"); }
+    void MakePolicemanJump() { Cue("policemanJump"); }
+    void MakeNakedGirlPosing() { Cue("posing"); }
+    void MakeThief() { Cue("thief"); }
+    void MakePepper() { Cue("pepper"); }
+    void MakePepperOut() { Cue("pepper1"); }
+    /// These two walk out of the picture; the customer is removed with the next level.
+    void PepperExit() { WalkOff(40, 1.5f); }
+    void AlchemicExit() { WalkOff(30, 1.25f); }
+
+    bool IsGirl() const { return _isGirl; }
+    /// The reaction or dish emotion that the served dish has set off; `Default` for none.
+    EmotionType Reaction() const { return reaction; }
 
     // Authored
 
     std::vector<Emotion> emotions;
     Ref<SkinnedMeshRenderer> characterRenderer, characterRendererMove;
     /// Each is on its rig's root.
-    Ref<Animator> animator, animatorMove;
-    bool isGirl = false;
+    Ref<Animator> _animator, _animatorMove;
+    bool _isGirl = false;
     /// Seconds of every walk.
-    float moveDuration = 1;
+    float _moveDuration = 1;
 
     /// At the centre of the head; switching it off hides the face. Every anchor faces forward.
-    Ref<Node> faceTransform;
-    Ref<Node> neckTransform, moveNeckTransform;
+    Ref<Node> _faceTransform;
+    Ref<Node> _neckTransform, _moveNeckTransform;
     /// On the crown of the head.
-    Ref<Node> headTransform, moveHeadTransform;
-    Ref<Node> mouthTransform, moveMouthTransform;
+    Ref<Node> _headTransform, _moveHeadTransform;
+    Ref<Node> _mouthTransform, _moveMouthTransform;
     /// At the centre of the head.
-    Ref<Node> bubblegumTransform, moveBubblegumTransform;
-    Ref<Node> noseTransform, moveNoseTransform;
+    Ref<Node> _bubblegumTransform, _moveBubblegumTransform;
+    Ref<Node> _noseTransform, _moveNoseTransform;
     /// The left palm, which a carried dish follows, and the right one.
-    Ref<Node> handsPosition, rightHand;
+    Ref<Node> _handsPosition, _rightHand;
     /// Between the shoulder blades.
-    Ref<Node> topSpineTransform;
+    Ref<Node> _topSpineTransform;
     /// At the temple, for a drop of sweat.
-    Ref<Node> dropTransform;
+    Ref<Node> _dropTransform;
     /// Where the dish is held; outside both rigs.
     Ref<Node> dishFinalPosition;
     /// Above the head.
     Ref<Node> orderBubbleAnchor;
-    std::vector<PersonCrow> personCrows;
+    std::vector<PersonCrow> _personCrows;
 
     /// These are hidden until an emotion or a reaction shows them.
-    std::vector<Ref<Node>> spicyEffects;
-    Ref<Node> glasses, catRewardEyes, coffeeReactionObject;
-    Ref<SkinnedMeshRenderer> catEyes;
+    std::vector<Ref<Node>> _spicyEffects;
+    Ref<Node> _glasses, _catRewardEyes, _coffeeReactionObject;
+    Ref<SkinnedMeshRenderer> _catEyes;
 
     /// A guest's own effect and reaction, which replace those of the dish.
-    Prefab<DishMainEffect> rewardMainEffect;
-    EmotionType rewardEmotionType = EmotionType::Default;
+    Prefab<DishMainEffect> _rewardMainEffect;
+    EmotionType _rewardEmotionType = EmotionType::Default;
     Prefab<BearCostume> bearCostumePrefab;
     Prefab<PizzaCostume> pizzaCostumePrefab;
     Prefab<> bubbledFacePrefab;
     Prefab<IceCostume> iceCostumePrefab;
     Prefab<Crow> crowPrefab;
-    Ref<ScenePath> coffeePath, coffeeDishPath;
+    Ref<ScenePath> _coffeePath, _coffeeDishPath;
     /// Units a second along those two paths.
-    float followSpeed = 10, dishSpeed = 10;
-    Curve pringleRotateCurve;
+    float _followSpeed = 10, _dishSpeed = 10;
+    Curve _pringleRotateCurve;
 
     // State
 
     std::string personAdRewardName;
-    Ref<Node> finishDish;
+    Ref<Node> _finishDish;
 
 private:
     void OnUpdate() override;
@@ -135,11 +160,44 @@ private:
     bool IsTakenByReaction() const;
     /// Ends the effect and takes away the props that would outlast the customer.
     void KillReaction();
+    void OnDestroy() override { KillReaction(); }
 
-    Ref<PersonsQueue> personsQueue;
+    void CheckForCustomRewardRection();
+    void PlaceEffect(DishMainEffect& effect);
+    void LaunchReaction(DishMainEffect& effect);
+    /// What the mood has to wait for.
+    Task ContinueReaction();
+
+    void Cue(const char* trigger);
+    void WalkOff(float distance, float slowness);
+    void PutOnBearCostume();
+    void PutOnPizzaCostume();
+    void PutOnBubbledFace();
+    void OnChuchalaRewardEffect();
+    void KinderingPerson() { DisableAnimator(); }
+    void StartCoffingProcess() { StartTask(CoffeeProcessing()); }
+    Task CoffeeProcessing();
+    Task Running(Ref<Node> moveObject);
+    Task PringlesProcessing();
+    Task FiremanProcessing();
+    void MakeAsClown() { StartTask(ClownCreating()); }
+    Task ClownCreating();
+    Task ActAsCat();
+
+    Ref<DishMainEffect> _dishEffect;
+    /// A dish sets off one reaction at most, so this stands for a flag of each.
+    EmotionType reaction = EmotionType::Default;
+    Ref<BearCostume> _bearCostume;
+    Ref<PizzaCostume> _pizzaCostume;
+    Ref<Node> _bubbledFace;
+    Ref<IceCostume> _iceCostume;
+    /// Along the coffee run.
+    float _distance = 0;
+
+    Ref<PersonsQueue> _personsQueue;
     Tween moveTweener, rotateTweener;
     TaskHandle tiredness;
     /// Set when the order is done, and when the customer starts for the door.
-    bool isGoingOut = false, isWalkingOut = false;
-    Vec3 exitPosition;
+    bool _isGoingOut = false, isWalkingOut = false;
+    Vec3 _exitPosition;
 };

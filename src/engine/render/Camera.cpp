@@ -65,10 +65,10 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
     return {ScreenToWorldPoint({screen, nearClip}), direction};
 }
 
-TexturePtr Camera::Snapshot(int width, int height) const {
+TexturePtr Camera::Snapshot(int width, int height, std::optional<float> aspect) const {
     TexturePtr texture = Texture::RenderTarget(width, height);
     if (Painter* painter = Painter::Current()) {
-        const auto pass = CameraPass(*this, texture->Size().x / texture->Size().y, Unready::Wait);
+        const auto pass = CameraPass(*this, aspect.value_or(texture->Size().x / texture->Size().y), Unready::Wait);
         texture->SetImage(painter->DrawImage(pass, backgroundColor, texture->Width(), texture->Height()));
     }
     return texture;

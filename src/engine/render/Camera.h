@@ -38,7 +38,8 @@ public:
     /// Its pose and lens for a picture of the given shape.
     View ViewFor(float aspect) const;
     /// Draws what it sees now, whatever its role, into a new texture. Blank when drawing is off.
-    TexturePtr Snapshot(int width, int height) const;
+    /// With an `aspect`, a view of that shape is stretched to fit.
+    TexturePtr Snapshot(int width, int height, std::optional<float> aspect = {}) const;
 
     Role role = Role::Anchor;
     float fieldOfView = 60;  ///< Vertical, in degrees.

@@ -4,5 +4,6 @@
 #include "engine/render/Screen.h"
 
 TexturePtr SquareSnapshot(const Camera& camera) {
-    return camera.Snapshot(Screen::Width(), Screen::Width(), camera.Aspect());
+    const int side = Screen::PlayArea().width;
+    return camera.Snapshot(side, side, Screen::Aspect);
 }

@@ -5,6 +5,6 @@
 #include "game/idle/tips/TeaBank.h"
 
 Node* TipsJar() {
-    const Ref<OrderTable> table = GameCycle::Instance().NextOrderTable();
+    const Ref<OrderTable> table = GameCycle::Instance().NextOrderTable;
     return table && table->teaBank ? &table->teaBank->Self() : nullptr;
 }

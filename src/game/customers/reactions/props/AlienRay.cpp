@@ -6,7 +6,7 @@
 #include "game/customers/reactions/Staging.h"
 
 void AlienRay::OnStart() {
-    _alien = GameCycle::Instance().ActivePersonsQueue()->FirstPersonInQueue();
+    _alien = GameCycle::Instance().ActivePersonsQueue->FirstPersonInQueue();
     TakePerson();
 }
 

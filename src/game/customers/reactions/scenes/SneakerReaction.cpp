@@ -32,10 +32,10 @@ Task SneakerReaction::Play(Ref<Person> person, Ref<Node> dish) {
     co_await Wait(0.15f);
     person->MovePersonByX(15);
     co_await Wait(0.15f);
-    Eye::Instance().DoCamera(*_eye, CutSeconds, false);
+    Eye::Instance().DoCamera(_eye, CutSeconds, false);
     co_await Wait(0.8f);
 
-    Eye::Instance().DoCamera(*_defaultEye, CutSeconds, false);
+    Eye::Instance().DoCamera(_defaultEye, CutSeconds, false);
     Dunk(*dish);
     person->MovePersonByX(-5);
 }

@@ -5,6 +5,7 @@
 #include "content/customers/CustomerWidgets.h"
 #include "content/customers/people/Animators.h"
 #include "content/customers/people/Figure.h"
+#include "content/customers/reactions/ReactionContent.h"
 #include "game/core/order/GameCycle.h"
 #include "game/customers/PersonsQueue.h"
 #include "game/customers/WidgetOrder.h"
@@ -57,6 +58,7 @@ void RegisterCustomerContent() {
     }
     Register("Cooks", Cast::Cooks(), BuildCook);
     RegisterRatingContent();
+    RegisterReactionContent();
 }
 
 void AddCustomerToScene(MainScene& scene) {
@@ -64,6 +66,7 @@ void AddCustomerToScene(MainScene& scene) {
     AddEmojiShower(scene.AddNode("EmojiShower"));
     scene.Compose(AddOrderBubble(scene.Layer(UiLayer::Menus)), {TypeScreen::START_GAME});
     scene.Compose(AddRatingWidget(scene.Layer(UiLayer::Menus)), {TypeScreen::ORDER_RESULT});
+    AddPhotoWidget(scene.Layer(UiLayer::Play));
     AddMoneyTutorial(scene.Layer(UiLayer::Tutorial));
 }
 

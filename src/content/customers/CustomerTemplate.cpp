@@ -5,6 +5,7 @@
 #include "content/customers/people/Figure.h"
 #include "content/customers/people/Hats.h"
 #include "content/customers/people/Motions.h"
+#include "content/customers/reactions/ReactionContent.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Models.h"
 #include "engine/animation/ScenePath.h"
@@ -105,5 +106,6 @@ void BuildCustomer(Node& root, const CastMember& member) {
     AddAnchors(person, standing, walking);
     AddExpressions(person, standing, walking);
     AddHiddenProps(person, standing);
+    AddReactions(person, member.name);
     standing.Strike(Motions::AtCounter());
 }

@@ -1,7 +1,7 @@
 #include "game/customers/reactions/scenes/SneakerReaction.h"
 
 #include "engine/render/Camera.h"
-#include "game/core/camera/Eye.h"
+#include "game/core/world/Eye.h"
 #include "engine/animation/Animator.h"
 #include "game/customers/Person.h"
 #include "game/customers/reactions/Staging.h"

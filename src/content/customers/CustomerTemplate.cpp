@@ -35,27 +35,28 @@ Node& Hidden(Node& node) {
 
 void AddAnchors(Person& person, const Figure& standing, const Figure& walking) {
     const Anchors still(standing), moving(walking);
-    person.neckTransform = still.neck;
-    person.moveNeckTransform = moving.neck;
-    person.headTransform = still.crown;
-    person.moveHeadTransform = moving.crown;
-    person.mouthTransform = still.mouth;
-    person.moveMouthTransform = moving.mouth;
-    person.noseTransform = still.nose;
-    person.moveNoseTransform = moving.nose;
-    person.bubblegumTransform = still.gum;
-    person.moveBubblegumTransform = moving.gum;
-    person.personCrows = {{.spawnPosition = still.crown, .spawnMovePosition = moving.crown, .isIdle = false, .isEat = true},
-                          {.spawnPosition = still.leftShoulder, .spawnMovePosition = moving.leftShoulder},
-                          {.spawnPosition = still.rightShoulder, .spawnMovePosition = moving.rightShoulder}};
+    person._neckTransform = still.neck;
+    person._moveNeckTransform = moving.neck;
+    person._headTransform = still.crown;
+    person._moveHeadTransform = moving.crown;
+    person._mouthTransform = still.mouth;
+    person._moveMouthTransform = moving.mouth;
+    person._noseTransform = still.nose;
+    person._moveNoseTransform = moving.nose;
+    person._bubblegumTransform = still.gum;
+    person._moveBubblegumTransform = moving.gum;
+    person._personCrows = {
+        {.spawnPosition = still.crown, .spawnMovePosition = moving.crown, .isIdle = false, .isEat = true},
+        {.spawnPosition = still.leftShoulder, .spawnMovePosition = moving.leftShoulder},
+        {.spawnPosition = still.rightShoulder, .spawnMovePosition = moving.rightShoulder}};
 
-    person.faceTransform = standing.FaceRoot();
-    person.handsPosition = standing.LeftGrip();
-    person.rightHand = standing.RightGrip();
-    person.handsPosition->Add<Customers::Hand>();
-    person.rightHand->Add<Customers::Hand>().m_side = Customers::Hand::HandSide::Right;
-    person.topSpineTransform = standing.Bone(Skeleton::Spine).AddChild("Back", {0, 4, -2.6});
-    person.dropTransform = standing.HeadSpace().AddChild("Temple", {3.9, 1.4, 3.6});
+    person._faceTransform = standing.FaceRoot();
+    person._handsPosition = standing.LeftGrip();
+    person._rightHand = standing.RightGrip();
+    person._handsPosition->Add<Customers::Hand>();
+    person._rightHand->Add<Customers::Hand>().m_side = Customers::Hand::HandSide::Right;
+    person._topSpineTransform = standing.Bone(Skeleton::Spine).AddChild("Back", {0, 4, -2.6});
+    person._dropTransform = standing.HeadSpace().AddChild("Temple", {3.9, 1.4, 3.6});
     person.dishFinalPosition = person.Self().AddChild("Dish", {0, 14.4, 8.8});
     person.orderBubbleAnchor = person.Self().AddChild("Bubble", {0, 30, 0});
 }
@@ -67,7 +68,8 @@ MeshPtr CatFaceMesh() {
             MeshData face = Faces::CatFace(0).ToMeshData();
             const MeshData pleading = Faces::CatFace(1).ToMeshData();
             BlendShape& widen = face.blendShapes.emplace_back();
-            for (size_t i = 0; i < face.positions.size(); ++i) widen.positionOffsets.push_back(pleading.positions[i] - face.positions[i]);
+            for (size_t i = 0; i < face.positions.size(); ++i)
+                widen.positionOffsets.push_back(pleading.positions[i] - face.positions[i]);
             return face;
         });
     });
@@ -75,18 +77,30 @@ MeshPtr CatFaceMesh() {
 
 void AddHiddenProps(Person& person, const Figure& standing) {
     Node& head = standing.HeadSpace();
-    person.glasses = Hidden(AddModel(head, "Glasses", Hats::Sunglasses));
-    person.catRewardEyes = Hidden(head.AddChild("CatEyes"));
-    person.catEyes = SkinnedMeshRenderer::AddTo(*person.catRewardEyes, CatFaceMesh(), Materials::Painted());
-    person.coffeeReactionObject = Hidden(standing.Root().AddChild("CoffeeDust", {0, 8, -2}));
-    Effects::DustTrail(*person.coffeeReactionObject, 4);
+    person._glasses = Hidden(AddModel(head, "Glasses", Hats::Sunglasses));
+    person._catRewardEyes = Hidden(head.AddChild("CatEyes"));
+    person._catEyes = SkinnedMeshRenderer::AddTo(*person._catRewardEyes, CatFaceMesh(), Materials::Painted());
+    person._coffeeReactionObject = Hidden(standing.Root().AddChild("CoffeeDust", {0, 8, -2}));
+    Effects::DustTrail(*person._coffeeReactionObject, 4);
 
     // A lap behind the counter, then up and over the dish.
-    const BezierPath lap = BezierPath::Through({{0, 0, 0}, {13, 0, -1}, {19, 0, -3}, {0, 0, -4}, {-19, 0, -3}, {-14, 0, 0}, {0, 0, 1},
-                                                {17, 0, 0}, {15, 0, -4}, {-12, 0, -4}, {-17, 1, 4}, {-7, 8, 17}, {12, 18, 30}, {32, 34, 38}});
-    person.coffeePath = ScenePath::AddTo(person.Self().AddChild("CoffeePath"), lap);
-    person.followSpeed = 48;
-    person.pringleRotateCurve = Ease::InOutSine;
+    const BezierPath lap = BezierPath::Through({{0, 0, 0},
+                                                {13, 0, -1},
+                                                {19, 0, -3},
+                                                {0, 0, -4},
+                                                {-19, 0, -3},
+                                                {-14, 0, 0},
+                                                {0, 0, 1},
+                                                {17, 0, 0},
+                                                {15, 0, -4},
+                                                {-12, 0, -4},
+                                                {-17, 1, 4},
+                                                {-7, 8, 17},
+                                                {12, 18, 30},
+                                                {32, 34, 38}});
+    person._coffeePath = ScenePath::AddTo(person.Self().AddChild("CoffeePath"), lap);
+    person._followSpeed = 48;
+    person._pringleRotateCurve = Ease::InOutSine;
 }
 
 }  // namespace
@@ -97,12 +111,12 @@ void BuildCustomer(Node& root, const CastMember& member) {
     Figure walking(Hidden(root.AddChild("Walking")), member.look, member.isGirl);
 
     Person& person = root.Add<Person>();
-    person.isGirl = member.isGirl;
-    person.moveDuration = 1.3f;
+    person._isGirl = member.isGirl;
+    person._moveDuration = 1.3f;
     person.characterRenderer = standing.Body();
     person.characterRendererMove = walking.Body();
-    person.animator = standing.Animate(Animators::Customer());
-    person.animatorMove = walking.Animate(Animators::Leaver());
+    person._animator = standing.Animate(Animators::Customer());
+    person._animatorMove = walking.Animate(Animators::Leaver());
     AddAnchors(person, standing, walking);
     AddExpressions(person, standing, walking);
     AddHiddenProps(person, standing);

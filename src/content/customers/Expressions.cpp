@@ -57,7 +57,8 @@ std::vector<Ref<Node>> AddAllFaces(Figure& figure) {
 Node& AddHeat(Node& burningFace) {
     Node& heat = burningFace.AddChild("Heat");
     Effects::Fire(heat.AddChild("Flame", {0, -2.7, 4.2}, {105, 0, 0}), 2);
-    for (const float side : {-1.0f, 1.0f}) Effects::Steam(heat.AddChild("Steam", {5.4 * side, -0.6, 0.5}, {0, 0, -55 * side}), 1.8f);
+    for (const float side : {-1.0f, 1.0f})
+        Effects::Steam(heat.AddChild("Steam", {5.4 * side, -0.6, 0.5}, {0, 0, -55 * side}), 1.8f);
     return heat;
 }
 
@@ -76,5 +77,5 @@ void AddExpressions(Person& person, Figure& standing, Figure& walking) {
             person.emotions.push_back(entry);
         }
     }
-    person.spicyEffects = {AddHeat(*standingFaces[static_cast<int>(Face::Burning)])};
+    person._spicyEffects = {AddHeat(*standingFaces[static_cast<int>(Face::Burning)])};
 }

@@ -9,8 +9,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Screen.h"
+#include "game/screens/ads/MoxKitApp.h"
 #include "sdk/Host.h"
-#include "sdk/MoxKit.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ GameRun::GameRun(const Options& options)
 
     MoxKit::SetConfigFile(files.config);
     MoxKit::SetAnalyticsFile(files.analytics);
-    MoxKit::init({});
+    MoxKitApp::init();
 
     RegisterContent();
     Scenes::Load("Boot");

@@ -1,13 +1,29 @@
 #pragma once
 
-#include "engine/Core.h"
-#include "game/core/screens/IScreenElement.h"
+#include "game/screens/hud/GameplayDisplay.h"
 
-/// The display during an ordinary level.
-class ScreenGameplay : public Component, public IScreenElement {
+class CanvasGroup;
+class LocalizationText;
+
+/// The display of an ordinary level, which also pops up words of praise and dismay.
+class ScreenGameplay : public GameplayDisplay {
 public:
-    void Show(bool) override { Self().SetActive(true); }
-    void Hide(bool) override { Self().SetActive(false); }
+    enum class WordType { Good, Bad };
+    struct WordContainer {
+        std::string key;
+    };
 
-    void OnPauseButton() {}
+    void ShowWord(WordType wordType);
+
+    Ref<LocalizationText> words;
+    Ref<Node> _wordsRect;
+    Ref<CanvasGroup> _wordsGroup;
+    /// The last entry of each is drawn only when it is the only one.
+    std::vector<WordContainer> badWords, goodWords;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Tween wordsScaleTweener, wordsFadeTweener;
 };

@@ -10,5 +10,6 @@ public:
     void Show(bool) override { UIScreens::Instance().NextSquension(TypeScreen::ORDER_RESULT); }
     void Hide(bool) override { Self().SetActive(false); }
 
+    void BoostedByPlate(float) {}
     void Clear() {}
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/AnyNode.h"
+
+class MainScene;
+class UiImage;
+
+/// A shade that is still see-through at alpha 1, for a screen that fades its background in fully.
+UiImage& FadingShade(AnyNode parent);
+
+// The parts of the screens' content, each in the file of its name.
+
+void AddGameplayDisplays(MainScene& scene);
+void AddPauseScreen(MainScene& scene);
+void AddFailScreen(MainScene& scene);

@@ -34,7 +34,7 @@ const std::vector<Expression>& Expressions() {
         {{Alien, Oreo, Raspberry, Kinder, Volcano, Ice}, {Face::Scared}, "surprised"},
         {{Present, Amongus, Pringles, Fireman, Burger}, {Face::Surprised}},
         {{Mime}, {Face::Mime}},
-        {{Pepper}, {Face::Burning}},
+        {{Pepper}, {Face::Scared}},
         {{Coffee, Redbull}, {Face::Starry}},
         {{Gas, Thief, Sneaker}, {Face::Smug}},
         {{Policeman, Sailor, Fries, IceCream}, {Face::Laughing}},

@@ -49,14 +49,16 @@ void BuildOlives(Node& root) {
 }
 
 Shape ChocolateFountain() {
-    const auto tier = [](float radius, float y) {
-        const Shape curtain = Lathe(Smooth({{radius, -2}, {radius, -0.5}, {radius * 0.8, 0.1}, {0, 0.4}}), 14);
-        return (curtain + Capsule({radius, -0.8, 0}, {radius, -2.2, 0}, 0.3f, 5).Ring(7)).Move(0, y, 0);
+    constexpr Color Molten = Color::Hex(0x8A4B2A);
+    const auto tier = [=](float radius, float y, float fall) {
+        const Shape bowl =
+            Lathe(Smooth({{0.35, -3}, {0.4, -1.3}, {radius * 0.8, -0.8}, {radius, 0}}), 14).Paint(Gold, Gloss::Metal);
+        const Shape streams =
+            Tube({{radius - 0.3, 0.1, 0}, {radius + 0.2, -0.3, 0}, {radius + 0.3, -fall, 0}}, {0.3f, 0.18f}, 5, 2)
+                .Ring(6);
+        return (bowl + (Ellipsoid({radius, 0.3, radius}, 10) + streams).Paint(Molten, Gloss::Liquid)).Move(0, y, 0);
     };
-    const Shape basin = Lathe(Smooth({{0, 0}, {2.6, 0}, {3.8, 1}, {4, 1.8}, {3.6, 1.6}})).Paint(Gold, Gloss::Metal);
-    const Shape flow = Cylinder(3.7f, 0.2f).Move(0, 1.5f, 0) + tier(2.7f, 4) + tier(1.8f, 6.3f) + tier(1, 8.3f) +
-                       Sphere(0.6f, 7).Move(0, 8.9f, 0);
-    return basin + flow.Paint(Chocolate, Gloss::Liquid);
+    return tier(3.9f, 2.6f, 0.7f) + tier(2.5f, 5.6f, 3) + tier(1.3f, 8.3f, 2.7f);
 }
 
 Shape DippedStrawberry() {
@@ -97,7 +99,7 @@ Shape Pizza() {
 }
 
 void BuildPizza(Node& root) {
-    constexpr int Pizzas = 5;
+    constexpr int Pizzas = 4;
     constexpr float FoodTop = 2.2f;
     const Gag gag(root, Gag::Spot::Customer);
     Later(0.25f, Effects::Poof(gag.stage.AddChild("Flour", Gag::Head + Vec3{0, -2, 5}), 10, Cream));
@@ -107,10 +109,10 @@ void BuildPizza(Node& root) {
     stack.AddChild("Base").Add<Collider>().SetBox({10, 1, 10}, {0, FoodTop - 0.5, 0});
     for (int i = 0; i < Pizzas; ++i) {
         Node& pizza =
-            Hidden(AddModel(stack, "Pizza", Pizza, {0.3 * std::cos(i * 2.4), 24.0 + i * 9, 0.5 * std::sin(i * 2.4)}));
+            Hidden(AddModel(stack, "Pizza", Pizza, {0.3 * std::cos(i * 2.4), 16.0 + i * 6, 0.5 * std::sin(i * 2.4)}));
         pizza.Add<Collider>().SetCylinder(4.4f, 0.9f);
         pizza.Add<Rigidbody>()
-            .SetVelocity({0, -22, 0})
+            .SetVelocity({0, -15, 0})
             .FreezePosition({.x = true, .z = true})
             .FreezeRotation({.x = true, .z = true});
         reaction._pizzas.emplace_back(pizza);

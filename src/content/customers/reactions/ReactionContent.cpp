@@ -51,3 +51,8 @@ void AddReactions(Person& person, std::string_view characterName) {
         person._rewardEmotionType = own.emotion;
     }
 }
+
+std::string_view GuestWith(EmotionType emotion) {
+    const auto* own = std::ranges::find(GuestReactions, emotion, &GuestReaction::emotion);
+    return own == std::end(GuestReactions) ? std::string_view() : own->guest;
+}

@@ -12,6 +12,8 @@ class Person;
 void RegisterReactionContent();
 /// Gives a customer's template its costumes and, if the character is a guest, its own reaction.
 void AddReactions(Person& person, std::string_view characterName);
+/// The guest whose own reaction this is; empty when it is nobody's.
+std::string_view GuestWith(EmotionType emotion);
 
 // One for each file of gags.
 void RegisterTasteGags();

@@ -1,8 +1,8 @@
 #include "game/customers/reactions/scenes/SneakerReaction.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/core/world/Eye.h"
-#include "engine/animation/Animator.h"
 #include "game/customers/Person.h"
 #include "game/customers/reactions/Staging.h"
 
@@ -17,9 +17,6 @@ Task SneakerReaction::Evaluating(Person& person) {
 }
 
 Task SneakerReaction::Play(Ref<Person> person, Ref<Node> dish) {
-    const Camera& view = *Camera::Main();
-    _defaultEye->Self().SetPosition(view.Self().Position()).SetRotation(view.Self().Rotation());
-    _defaultEye->fieldOfView = view.fieldOfView;
     person->_animator->SetTrigger("basket1");
     _ball->Require<Animator>().SetBool("balling", true);
     co_await Wait(2);
@@ -32,6 +29,10 @@ Task SneakerReaction::Play(Ref<Person> person, Ref<Node> dish) {
     co_await Wait(0.15f);
     person->MovePersonByX(15);
     co_await Wait(0.15f);
+    // Noted only now: at the launch the camera is still on its way to the table.
+    const Camera& view = *Camera::Main();
+    _defaultEye->Self().SetPosition(view.Self().Position()).SetRotation(view.Self().Rotation());
+    _defaultEye->fieldOfView = view.fieldOfView;
     Eye::Instance().DoCamera(_eye, CutSeconds, false);
     co_await Wait(0.8f);
 

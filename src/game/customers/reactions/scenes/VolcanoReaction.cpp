@@ -10,7 +10,12 @@ using namespace Staging;
 
 void VolcanoReaction::Launch(Person& person, Node& dish) {
     _tipsBank = TipsJar();
-    StartTask(WhileThere(person, dish, Play(person, dish)));
+    StartTask(Erupt(person, dish));
+}
+
+Task VolcanoReaction::Erupt(Ref<Person> person, Ref<Node> dish) {
+    co_await WhileThere(person, dish, Play(person, dish));
+    BringJarBack();
 }
 
 Task VolcanoReaction::Play(Ref<Person> person, Ref<Node> dish) {
@@ -41,6 +46,7 @@ void VolcanoReaction::ClearTheCounter(Ref<Node> dish) {
     if (_tipsBank) tipsBankScale = _tipsBank->LocalScale();
     Tween::Scale(_tipsBank, 0, PopSeconds);
     MoveBy(dish, {-5, 0, 0}, PopSeconds).OnComplete(this, [this, dish] {
+        if (!dish) return;
         _plateShaker->Self().SetPosition(dish->Position());
         dish->SetParent(_plateShakePart);
     });

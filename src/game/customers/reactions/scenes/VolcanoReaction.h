@@ -17,6 +17,7 @@ public:
 
 private:
     void OnDestroy() override { BringJarBack(); }
+    Task Erupt(Ref<Person> person, Ref<Node> dish);
     Task Play(Ref<Person> person, Ref<Node> dish);
     void ClearTheCounter(Ref<Node> dish);
     Task Rumble();

@@ -1,0 +1,111 @@
+#include "drive/StagedReaction.h"
+#include "engine/EngineTest.h"
+#include "engine/render/Camera.h"
+#include "game/core/data/EnumNames.h"
+#include "game/core/order/GameCycle.h"
+#include "game/core/order/GameStash.h"
+#include "game/core/order/OrderTable.h"
+#include "game/customers/Person.h"
+#include "game/customers/PersonsQueue.h"
+#include "game/customers/reactions/DishMainEffect.h"
+#include "game/customers/reactions/TipsJar.h"
+#include "game/customers/reactions/props/IceCostume.h"
+#include "game/customers/reactions/props/WidgetNakedGirl.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// Longer than any script.
+constexpr float WholeShow = 14;
+
+class ReactionTest : public GameTest {
+protected:
+    Ref<Person> Serve(EmotionType emotion) {
+        StageReaction(*driver, emotion);
+        return GameCycle::Instance().ActivePersonsQueue->FirstPersonInQueue();
+    }
+
+    /// Leaves the result screen, and checks that nothing of the reaction is left in the next level.
+    void LeaveAndCheck(const Ref<Person>& customer, const Node* cameraParent) {
+        PlayUntil("START_GAME", Style::Poor);
+        driver->Wait(3);
+        const Camera& anchor = *GameCycle::Instance().ActiveOrderTable->GetEyeAnchor();
+        const Camera& camera = *Camera::Main();
+        EXPECT_FALSE(customer);
+        EXPECT_FALSE(Scenes::Find<DishMainEffect>(Inactive::Include));
+        EXPECT_FALSE(Scenes::Find<IceCostume>(Inactive::Include));
+        EXPECT_FALSE(Scenes::Find<WidgetNakedGirl>());
+        EXPECT_FALSE(GameStash::DishMainEffectPrefab);
+        EXPECT_EQ(camera.Self().Parent(), cameraParent);
+        EXPECT_TRUE(IsNear(camera.Self().Position(), anchor.Self().Position(), 0.01f));
+        EXPECT_TRUE(IsNear(camera.Self().WorldScale(), Vec3::One));
+        EXPECT_FLOAT_EQ(camera.fieldOfView, anchor.fieldOfView);
+    }
+};
+
+class EveryReactionTest : public ReactionTest, public testing::WithParamInterface<EmotionType> {};
+
+}  // namespace
+
+TEST_P(EveryReactionTest, EndsInASoundNextLevelWhetherItIsWatchedOrCutShort) {
+    for (const float secondsWatched : {0.f, WholeShow}) {
+        Start();
+        const Node* cameraParent = Camera::Main()->Self().Parent();
+        const Ref<Person> customer = Serve(GetParam());
+        driver->Step();
+        if (GetParam() != EmotionType::BrownRice) EXPECT_EQ(customer->Reaction(), GetParam());
+        driver->Wait(secondsWatched);
+        LeaveAndCheck(customer, cameraParent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dish, EveryReactionTest, testing::ValuesIn(DishEmotions()),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(ReactionTest, ASailorKilledAtSeaGivesBackTheCameraAndTheJar) {
+    Start();
+    const Ref<Camera> camera = Camera::Main();
+    Serve(EmotionType::Sailor);
+    const Vec3 jarAtRest = TipsJar()->Position();
+    driver->Wait(1);
+    ASSERT_FALSE(IsNear(TipsJar()->Position(), jarAtRest, 0.5f));
+
+    Scenes::Find<DishMainEffect>()->Kill();
+    driver->Wait(1);
+    EXPECT_TRUE(camera);
+    EXPECT_TRUE(IsNear(TipsJar()->Position(), jarAtRest));
+}
+
+TEST_F(ReactionTest, AScriptEndsQuietlyWhenItsDishIsGone) {
+    for (const EmotionType emotion :
+         {EmotionType::Volcano, EmotionType::Policeman, EmotionType::Thief, EmotionType::Burger}) {
+        Start();
+        Serve(emotion);
+        driver->Wait(0.1f);
+        Destroy(GameStash::FinishDish);
+        driver->Wait(WholeShow);
+        EXPECT_TRUE(IsNear(TipsJar()->LocalScale(), Vec3::One)) << EnumName(emotion);
+    }
+}
+
+TEST_F(ReactionTest, AnEffectThatLacksTheEmotionsReactionLeavesTheCustomerToEatAsUsual) {
+    Start();
+    Resources::Template("DishEffects/Volcano").Require<DishMainEffect>()._volcanoReaction = nullptr;
+    const Ref<Person> customer = Serve(EmotionType::Volcano);
+    driver->Wait(5.5f);
+    EXPECT_EQ(customer->Reaction(), EmotionType::Default);
+    EXPECT_TRUE(GameStash::FinishDish->IsWithin(customer->Self()));
+}
+
+TEST_F(ReactionTest, ALaterEffectReplacesAnEarlierOneUnlessItRanksLower) {
+    Start();
+    const Prefab<DishMainEffect> ice = "DishEffects/Ice", rich = "DishEffects/Rich";
+    DishMainEffect::Stash(ice, EmotionType::Ice);
+    DishMainEffect::Stash(rich, EmotionType::Default);
+    EXPECT_EQ(GameStash::DishMainEffectPrefab, rich);
+    EXPECT_EQ(GameStash::PersonFinishEmotion, EmotionType::Ice);
+
+    rich->SetOrder(2);
+    DishMainEffect::Stash(ice, EmotionType::Ice);
+    EXPECT_EQ(GameStash::DishMainEffectPrefab, rich);
+}

@@ -19,9 +19,12 @@ namespace {
 using Icons = std::vector<const char*>;
 
 /// In the order of `EmojiShower::Type`.
-const Icons FeedbackIcons[] = {{"smile_sick", "smile_angry"}, {"smile_happy", "smile_love", "smile_star"}, {"smile_sad", "smile_neutral"}};
+const Icons FeedbackIcons[] = {
+    {"smile_sick", "smile_angry"}, {"smile_happy", "smile_love", "smile_star"}, {"smile_sad", "smile_neutral"}};
 
-std::string FeedbackPath(const char* icon) { return fmt::format("Feedback/{}", icon); }
+std::string FeedbackPath(const char* icon) {
+    return fmt::format("Feedback/{}", icon);
+}
 
 std::vector<SpritePtr> Sprites(const Icons& icons) {
     std::vector<SpritePtr> sprites;
@@ -65,7 +68,7 @@ void BuildMoney(Node& root) {
 }
 
 void BuildEmoji(Node& root) {
-    Put(root, Sized(150));
+    Put(root, Sized(140));
     UiImage& face = Picture(root, Fill(), "smile");
     face.raycastTarget = true;
     face.hitPadding = {12, 12};
@@ -92,7 +95,8 @@ void RegisterRatingContent() {
     Resources::RegisterTemplate("Rating/Burst", [](Node& root) {
         Effects::StarBurst(root, 150).ForEach([](ParticleSystem& layer) { layer.realTime = true; });
     });
-    Resources::RegisterTemplate("Rating/Confetti", [](Node& root) { Effects::Confetti(root.AddChild("Paper", {0, -3, 8}), 5); });
+    Resources::RegisterTemplate("Rating/Confetti",
+                                [](Node& root) { Effects::Confetti(root.AddChild("Paper", {0, -3, 8}), 5); });
     // It is placed lying on its back, so the ring turns upright again.
     Resources::RegisterTemplate("Effects/RollLanding", [](Node& root) {
         Effects::SparkleBurst(root, 2.4f, Palette::Rice);
@@ -100,7 +104,8 @@ void RegisterRatingContent() {
     });
     for (const Icons& icons : FeedbackIcons) {
         const bool isGood = &icons == &FeedbackIcons[static_cast<int>(EmojiShower::Type::GoodSurface)];
-        for (const char* icon : icons) Resources::RegisterTemplate(FeedbackPath(icon), [=](Node& root) { BuildFeedback(root, icon, isGood); });
+        for (const char* icon : icons)
+            Resources::RegisterTemplate(FeedbackPath(icon), [=](Node& root) { BuildFeedback(root, icon, isGood); });
     }
 }
 
@@ -122,7 +127,12 @@ WidgetOrder& AddOrderBubble(Node& canvas) {
         widget.wrongOrderIngredientParent = Group(bubble, "Wrong");
         widget.orderIngredientParent = Group(bubble, "Ingredients");
         widget.bubbleOffset = {0, -4.6, 5.4};
-        for (const auto& [type, icon] : {std::pair{ROLL, "roll"}, {SASHIMI, "sashimi"}, {Noodles, "noodles"}, {Nigiri, "nigiri"}, {Soup, "soup"}, {Salat, "salad"}}) {
+        for (const auto& [type, icon] : {std::pair{ROLL, "roll"},
+                                         {SASHIMI, "sashimi"},
+                                         {Noodles, "noodles"},
+                                         {Nigiri, "nigiri"},
+                                         {Soup, "soup"},
+                                         {Salat, "salad"}}) {
             widget.defaultIcons.push_back({{{IconSprite(fmt::format("orders/{}", icon))}}, type});
         }
     });
@@ -131,7 +141,9 @@ WidgetOrder& AddOrderBubble(Node& canvas) {
 WidgetCustomerRating& AddRatingWidget(Node& canvas) {
     Node& root = Group(canvas, "Rating");
     return root.Add<WidgetCustomerRating>([&](WidgetCustomerRating& widget) {
-        widget.emojiSpawnPosition = Group(root, "Emojis", At({0, 150}, 100));
+        widget.emojiSpawnPosition = Group(root, "Emojis", At({0, 120}, 100));
+        // A wider ring keeps the emojis off the face.
+        widget.emojiSpawnPosition->SetLocalScale(1.15f);
         widget.emojiPrefab = "Rating/Emoji";
         widget.confettiPrefab = "Rating/Confetti";
         widget.goodEmoji = Sprites({"smile_happy", "smile_love", "smile_star"});

@@ -39,7 +39,7 @@ Shape Pickles(const Theme& theme) {
 
 /// The bamboo mat on which the dish is served.
 Shape PlaceMat(const Theme& theme) {
-    constexpr Color Straw = Color::Hex(0xC5C46A);
+    constexpr Color Straw = Color::Hex(0xDCD592);
     return Flat(RoundedRect(13.6f, 10.6f, 0.8f))
         .Paint(Straw, Gloss::Cloth)
         .Stripes(Vec3::Forward, 0.72f, 0.12f, Straw.Darker(0.14f))
@@ -88,6 +88,6 @@ Shape Counters::OrderTop(const Theme& theme) {
 
 Shape Counters::OrderProps(const Theme& theme) {
     const float row = OrderCounterFar - 2.2f;
-    return PlaceMat(theme) + Tableware::Cup(theme.wainscot).Move(-7.6f, 0, row) + Condiments(theme).Scale(0.8f).Move(-14, 0, row) +
-           ChopstickPot(theme.cloth).Scale(0.8f).Move(14, 0, row);
+    return PlaceMat(theme) + Tableware::Cup(theme.wainscot).Move(-7.6f, 0, row) +
+           Condiments(theme).Scale(0.8f).Move(-14, 0, row) + ChopstickPot(theme.cloth).Scale(0.8f).Move(14, 0, row);
 }

@@ -41,14 +41,14 @@ std::vector<AnimationClip> Moods() {
         return Act(std::move(name), MoodSeconds, Swing(from, to, period));
     };
     const Pose cheer = Pose().Hands(7.6f, 21.5f, 2).Head(-10, 0, 0);
-    const Pose slump = AtCounter().Hips(0, -0.7f, 0).Chest(5, 0, 0).Hands(2.2f, 14.9f, 5);
+    const Pose slump = AtCounter().Hips(0, -0.7f, 0).Chest(3, 0, 0).Hands(2.2f, 14.9f, 5);
     const Pose fanning = AtCounter().Head(-10, 0, 0);
     const Pose queasy = Pose().Hands(3.9f, 19.2f, 3.4f).Chest(4, 0, 0);
     const Pose clasped = Pose().Hands(1, 16.6f, 4.6f);
     const Pose startled = Pose().Hands(6.3f, 19.5f, 3).Chest(-7, 0, 0).Head(-4, 0, 0);
     return {
         mood("happy", cheer.Hands(6.4f, 18.5f, 3).Hips(0, -0.7f, 0).Head(-4, 0, 4), cheer.Lift(0, 1.1f, 0), 0.53f),
-        mood("sad", slump.Head(3, -15, 2), slump.Head(3, 15, -2), 1.1f),
+        mood("sad", slump.Head(-8, -15, 2), slump.Head(-8, 15, -2), 1.1f),
         mood("spicy", fanning.Right(3.6f, 20, 5.4f).Left(5.4f, 17, 4.6f).Lift(0, 0.5f, 0),
              fanning.Right(5.4f, 17, 4.6f).Left(3.6f, 20, 5.4f), 0.24f),
         mood("sick", queasy.Head(-4, -10, 7).Body(0, 0, 3), queasy.Head(-4, 10, -7).Body(0, 0, -3), 1),

@@ -169,7 +169,7 @@ constexpr CastMember GuestCast[] = {
       .top = Charcoal,
       .bottom = Denim,
       .shoes = Ink,
-      .headwear = [] { return Hair::Quiff(Hair::Blond); },
+      .headwear = [] { return Hair::Quiff(Hair::Chestnut); },
       .trimmings = [] { return ShirtFront(White, Red) + Necklace(Gold); }}},
     {"Mime",
      Boy,
@@ -206,7 +206,8 @@ constexpr CastMember GuestCast[] = {
       .sleeves = Sleeves::Wide,
       .bottom = Purple,
       .legwear = Legwear::Robe,
-      .headwear = [] { return Hair::Tufts(White, 1.7f) + Hair::Beard(White) + WizardHat(Purple); },
+      .headwear =
+          [] { return Hair::Tufts(White) + Hair::Beard(White, 2.6f) + Hair::Moustache(White) + WizardHat(Purple); },
       .trimmings = [] { return KimonoFront(Gold, Indigo); }}},
     {"Starlet",
      Girl,

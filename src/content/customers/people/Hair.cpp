@@ -118,7 +118,12 @@ Shape Parted(Color color) {
 }
 
 Shape Quiff(Color color) {
-    Clay hair = Cap(2.7f).Blend(0.9f).Limb({0, 3.6, -0.5}, {0.2, 4.9, 3.4}, 2.2f, 1.85f);
+    Clay hair = Cap(2.7f).Blend(0.3f);
+    for (const float x : {-2.5f, -0.85f, 0.85f, 2.5f}) {
+        const float drop = x * x * 0.13f;
+        hair.Strand({{x, 3.2 - drop, 2.9 - drop}, {x + 0.4, 5 - drop, 2.7 - drop}, {x + 0.5, 4.7 - drop, -1.2}}, 1.25f,
+                    1.05f);
+    }
     return Finished(hair.Mirror().Blend(0.4f).Limb({4.2, 1.2, 1.2}, {4.2, -0.9, 1.6}, 0.6f, 0.45f), color, 1200);
 }
 
@@ -132,16 +137,16 @@ Shape Crest(Color color) {
     Clay hair = Clay().Blend(0.5f);
     for (int i = 0; i < 6; ++i) {
         const Vec2 way = Vec2::Polar(48 + i * 25.0f);
-        hair.Limb({0, way.y * 3.8f, way.x * 3.6f}, {i % 2 - 0.5f, way.y * 7.6f, way.x * 6.6f}, 1.5f, 0.3f);
+        hair.Limb({0, way.y * 3.8f, way.x * 3.6f}, {0, way.y * 7.6f, way.x * 6.6f}, 1.5f, 0.3f);
     }
     return Finished(hair, color, 900);
 }
 
-Shape Tufts(Color color, float size) {
+Shape Tufts(Color color) {
     Clay hair = Clay().Egg({0, 0, -2.4}, {4.1, 2, 2.2}).Mirror().Blend(0.4f);
     for (const Vec3 root : {Vec3{3.8, 1.7, 0.3}, Vec3{4.1, 0.7, -0.6}, Vec3{3.5, 1.3, -1.9}}) {
-        hair.Limb(root, root + (root - Vec3{0, 0.3, 0}) * Vec3{0.1, 0.35, 0.1} * (size * size * 1.4f), 1.1f,
-                  0.9f / size);
+        hair.Limb(root, root + (root - Vec3{0, 0.3, 0}) * Vec3{0.14, 0.3, 0.14}, 1.1f,
+                  0.9f);
     }
     return Finished(hair, color, 700);
 }
@@ -152,8 +157,9 @@ Shape Moustache(Color color) {
         .Mirrored();
 }
 
-Shape Beard(Color color) {
+Shape Beard(Color color, float length) {
     Clay beard = Clay().Egg({0, -4.1, 2.3}, {2.3, 1.2, 1.6}).Mirror().Blend(0.7f);
+    if (length > 0) beard.Limb({0, -4.4, 2.9}, {0, -4.4 - length, 4.2}, 1.3f, 0.35f);
     return Finished(beard.Strand({{1.6, -3.7, 2.2}, {3.4, -2.9, 1.6}, {4.15, -0.6, 1.3}}, 1, 0.5f), color, 500);
 }
 

@@ -21,11 +21,11 @@ Shape Parted(Color color);
 Shape Quiff(Color color);
 Shape Topknot(Color color);
 Shape Crest(Color color);
-/// Tufts over the ears of a bald head; a `size` of 2 is a wild mane.
-Shape Tufts(Color color, float size = 1);
+/// Tufts over the ears of a bald head.
+Shape Tufts(Color color);
 
 Shape Moustache(Color color);
-/// Round the jaw, leaving the mouth free.
-Shape Beard(Color color);
+/// Round the jaw, leaving the mouth free, with a point that hangs `length` below the chin.
+Shape Beard(Color color, float length = 0);
 
 }  // namespace Hair

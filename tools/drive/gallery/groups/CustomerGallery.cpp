@@ -1,17 +1,20 @@
 #include "content/customers/people/Figure.h"
 #include "drive/gallery/Gallery.h"
+#include "drive/player/Player.h"
+#include "drive/player/customers/RatingScript.h"
+#include "game/customers/EmojiShower.h"
 #include "game/customers/Person.h"
 
 namespace {
 
 constexpr ViewAngle AcrossTheCounter{.yaw = -100, .pitch = 12};
-constexpr int CellSize = 220;
+constexpr int CellSize = 220, CastCellSize = 360;
 
 /// The customer from the counter up, as the player sees it.
 void AddBust(Gallery& gallery, const std::string& label, const Node& customer) {
     const Bounds bust{{-8, 12, -2}, {8, 30, 2}};
-    gallery.AddImage(label, Icon::Render(customer, {.width = CellSize,
-                                                    .height = CellSize,
+    gallery.AddImage(label, Icon::Render(customer, {.width = CastCellSize,
+                                                    .height = CastCellSize,
                                                     .pitch = AcrossTheCounter.pitch,
                                                     .yaw = AcrossTheCounter.yaw,
                                                     .margin = 0.03f,
@@ -20,7 +23,7 @@ void AddBust(Gallery& gallery, const std::string& label, const Node& customer) {
 }
 
 void AddCast(Gallery& gallery) {
-    gallery.BeginSheet("cast", 7, CellSize);
+    gallery.BeginSheet("cast", 5, CastCellSize);
     for (const std::string& path : Resources::Paths("Customers/")) {
         const Node& customer = Resources::Template(path);
         AddBust(gallery, customer.name, customer);
@@ -59,10 +62,36 @@ void AddActing(Gallery& gallery) {
     DestroyNow(person);
 }
 
+/// A new player's first rating, played for real, and the feedback emojis.
+void AddRating(Gallery& gallery) {
+    Driver& driver = gallery.NewGame();
+    gallery.BeginSheet("rating", 5, 300);
+    driver.Wait(1);
+    gallery.AddFrame("order");
+    for (const auto type : {EmojiShower::Type::GoodSurface, EmojiShower::Type::BadObject}) {
+        EmojiShower::Instance().ShowEmoji(type, false);
+        driver.Wait(0.3f);
+        gallery.AddFrame(type == EmojiShower::Type::GoodSurface ? "good move" : "bad move");
+    }
+
+    Player(driver, Style::Good).Cook();
+    for (const auto& [label, seconds] : {std::pair{"tasting", 0.7f}, {"rating", 0.9f}, {"tutorial", 1.0f}}) {
+        driver.Wait(seconds);
+        gallery.AddFrame(label);
+    }
+    Hand hand(Style::Good, [&] { driver.Step(); });
+    CatchRatingEmojis(hand);
+    for (const auto& [label, seconds] : {std::pair{"caught", 0.1f}, {"coins", 1.1f}, {"carrying", 1.5f}}) {
+        driver.Wait(seconds);
+        gallery.AddFrame(label);
+    }
+}
+
 const GalleryGroup customers("customers", [](Gallery& gallery) {
     AddCast(gallery);
     AddMoods(gallery);
     AddActing(gallery);
+    AddRating(gallery);
 });
 
 }  // namespace

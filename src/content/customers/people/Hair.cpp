@@ -142,11 +142,10 @@ Shape Crest(Color color) {
     return Finished(hair, color, 900);
 }
 
-Shape Tufts(Color color) {
+Shape Tufts(Color color, float size) {
     Clay hair = Clay().Egg({0, 0, -2.4}, {4.1, 2, 2.2}).Mirror().Blend(0.4f);
     for (const Vec3 root : {Vec3{3.8, 1.7, 0.3}, Vec3{4.1, 0.7, -0.6}, Vec3{3.5, 1.3, -1.9}}) {
-        hair.Limb(root, root + (root - Vec3{0, 0.3, 0}) * Vec3{0.14, 0.3, 0.14}, 1.1f,
-                  0.9f);
+        hair.Limb(root, root + (root - Vec3{0, 0.3, 0}) * Vec3{0.14, 0.35, 0.14} * (size * size), 1.1f, 0.9f / size);
     }
     return Finished(hair, color, 700);
 }

@@ -21,8 +21,8 @@ Shape Parted(Color color);
 Shape Quiff(Color color);
 Shape Topknot(Color color);
 Shape Crest(Color color);
-/// Tufts over the ears of a bald head.
-Shape Tufts(Color color);
+/// Tufts over the ears of a bald head; a `size` of 2 is a wild mane.
+Shape Tufts(Color color, float size = 1);
 
 Shape Moustache(Color color);
 /// Round the jaw, leaving the mouth free, with a point that hangs `length` below the chin.

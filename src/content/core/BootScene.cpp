@@ -4,6 +4,7 @@
 #include "content/kit/Palette.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/boot/GameInit.h"
+#include "game/screens/billboards/AnzuChecMemory.h"
 
 namespace {
 
@@ -43,5 +44,6 @@ void BuildBootScene(Node& root) {
     Ui::Backdrop(screen, Palette::Wall, Palette::Wainscot);
     AddLogo(screen);
     AddCurtain(screen);
+    root.AddChild("MemoryCheck").Add<AnzuChecMemory>();
     root.AddChild("GameInit").Add<GameInit>().loadingBar = AddBar(screen);
 }

@@ -10,6 +10,18 @@ UiImage& FadingShade(AnyNode parent);
 
 // The parts of the screens' content, each in the file of its name.
 
+void AddStartScreen(MainScene& scene);
 void AddGameplayDisplays(MainScene& scene);
 void AddPauseScreen(MainScene& scene);
 void AddFailScreen(MainScene& scene);
+void AddWinScreen(MainScene& scene);
+void AddResultScreens(MainScene& scene);
+void AddRatePopup(MainScene& scene);
+void AddBillboards(MainScene& scene);
+
+void RegisterWinScreen();
+void RegisterResultParts();
+void RegisterStandInAdvert();
+void RegisterRewardButton();
+void RegisterBillboards();
+void RegisterCurtain();

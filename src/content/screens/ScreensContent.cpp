@@ -1,14 +1,14 @@
 #include "content/screens/ScreensContent.h"
 
 #include "content/core/MainScene.h"
-#include "content/core/ui/Controls.h"
-#include "content/core/ui/SettingsColumn.h"
+#include "content/kit/ui/Ui.h"
 #include "content/screens/Parts.h"
 #include "content/screens/QualityBar.h"
-#include "game/screens/billboards/BanerController.h"
-#include "game/screens/hud/ScreenGameplay.h"
-#include "game/screens/result/ScreenOrderCompletion.h"
-#include "game/screens/start/ScreenStartGame.h"
+#include "game/screens/ads/AdsWraper.h"
+#include "game/screens/console/GameCommands.h"
+#include "game/screens/console/GameDebug.h"
+#include "game/screens/services/ConnectionCheker.h"
+#include "game/screens/services/MoxPromoManager.h"
 
 UiImage& FadingShade(AnyNode parent) {
     Node& veil = Ui::Group(parent, "Veil");
@@ -18,19 +18,27 @@ UiImage& FadingShade(AnyNode parent) {
 
 void RegisterScreensContent() {
     RegisterQualityBar();
-    Resources::RegisterTemplate("Billboards/Narrow", [](Node&) {});
+    RegisterWinScreen();
+    RegisterResultParts();
+    RegisterStandInAdvert();
+    RegisterRewardButton();
+    RegisterBillboards();
+    RegisterCurtain();
+    RegisterGameCommands();
 }
 
 void AddScreensToScene(MainScene& scene) {
-    auto& billboards = scene.AddManager<BanerController>("BanerController");
-    billboards.baner_1x5 = billboards.baner_32x5 = "Billboards/Narrow";
+    scene.AddManager<AdsWraper>("AdsWraper");
+    scene.AddManager<MoxPromoManager>("MoxPromoManager");
+    scene.AddManager<ConnectionCheker>("ConnectionCheker");
+    scene.AddManager<GameDebug>("GameDebug");
+    AddBillboards(scene);
+
     AddGameplayDisplays(scene);
-    AddPauseScreen(scene);
+    AddResultScreens(scene);
+    AddStartScreen(scene);
+    AddWinScreen(scene);
     AddFailScreen(scene);
-    scene.AddElement<ScreenOrderCompletion>(UiLayer::Menus, "ScreenOrderCompletion", {TypeScreen::ORDER_RESULT});
-    auto& start = scene.AddElement<ScreenStartGame>(UiLayer::Menus, "ScreenStartGame", {TypeScreen::START_GAME});
-    auto& button = Ui::GameButton(start, "Start", Ui::At(Anchor::Bottom, {0, 200}, Ui::MainButtonSize), Tone::Green,
-                                  "button_start");
-    button.OnClickAction = [screen = Ref(start)] { screen->OnTapToStart(); };
-    AddSettingsColumn(start.Self());
+    AddPauseScreen(scene);
+    AddRatePopup(scene);
 }

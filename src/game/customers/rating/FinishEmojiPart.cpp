@@ -9,6 +9,7 @@
 #include "game/customers/rating/RatingBand.h"
 #include "game/customers/rating/WidgetCustomerRating.h"
 #include "game/customers/rating/WidgetTutorialMoneyCollect.h"
+#include "game/screens/result/ScreenOrderCompletion.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ constexpr float HurryPerCoin = 0.01f;
 
 }  // namespace
 
-WidgetCustomerRating& FinishEmojiPart::Rating() const { return *Self().GetInParents<WidgetCustomerRating>(); }
+WidgetCustomerRating& FinishEmojiPart::Rating() const {
+    return *Self().GetInParents<WidgetCustomerRating>();
+}
 
 void FinishEmojiPart::OnClickEmoji() {
     if (isEntered) return;
@@ -30,13 +33,15 @@ void FinishEmojiPart::OnClickEmoji() {
     if (tutorial->IsRunning() && !tutorial->IsInHideProcess()) tutorial->Hide(false);
 
     isEntered = true;
-    _targetPosition = Rating().Self();
+    _targetPosition = UIScreens::Instance().GetElement<ScreenOrderCompletion>()->MoneyAwardTransform();
     const int money = RatingBand::Of(OrderMediator::result).moneyPerEmoji;
     Burst();
     StartSpawnMoneyProcess(Self(), money, [money] { OnMoneyInRewardPositionHandle(money); });
 }
 
-void FinishEmojiPart::OnMoneyInRewardPositionHandle(int) {}
+void FinishEmojiPart::OnMoneyInRewardPositionHandle(int money) {
+    UIScreens::Instance().GetElement<ScreenOrderCompletion>()->UpdateMoneyAward(money);
+}
 
 void FinishEmojiPart::Kill() {
     if (_isSpawnMoneyProcess) return;
@@ -44,7 +49,9 @@ void FinishEmojiPart::Kill() {
     Destroy(this);
 }
 
-void FinishEmojiPart::Burst() { Rating().Spawn(*burstPrefab, Self().Position()); }
+void FinishEmojiPart::Burst() {
+    Rating().Spawn(*burstPrefab, Self().Position());
+}
 
 void FinishEmojiPart::StartSpawnMoneyProcess(Ref<Node> spawnPoint, int count, Action onComplete) {
     if (_isSpawnMoneyProcess) return;
@@ -58,7 +65,8 @@ Task FinishEmojiPart::SpawnMoney(Ref<Node> spawnPoint, int count, Action onCompl
     const float flight = moneyPrefab->Self().GetInChildren<ParticleSystem>()->duration - _delayParticleMove;
     const auto launch = [&](float delay, Action onLanded) {
         Node& coin = Rating().Spawn(moneyPrefab->Self(), spawnPoint->Position());
-        coin.Require<MoneyParticlePart>().MoveToPosition(_targetPosition->Position(), flight, delay, std::move(onLanded));
+        coin.Require<MoneyParticlePart>().MoveToPosition(_targetPosition->Position(), flight, delay,
+                                                         std::move(onLanded));
     };
     for (int i = 0; i < count - 1; ++i) {
         launch(_delayParticleMove - HurryPerCoin * i, {});

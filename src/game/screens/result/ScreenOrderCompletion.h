@@ -1,15 +1,31 @@
 #pragma once
 
-#include "engine/Core.h"
 #include "game/core/screens/IScreenElement.h"
-#include "game/core/screens/UIScreens.h"
+#include "game/screens/result/IScreenOrderCompletion.h"
 
-/// The order's result.
+class CustomButton;
+
+/// The order-result element: it holds the three result screens and forwards to the one that the configuration names.
 class ScreenOrderCompletion : public Component, public IScreenElement {
 public:
-    void Show(bool) override { UIScreens::Instance().NextSquension(TypeScreen::ORDER_RESULT); }
-    void Hide(bool) override { Self().SetActive(false); }
+    void Show(bool immediately) override;
+    void Hide(bool immediately) override;
 
-    void BoostedByPlate(float) {}
-    void Clear() {}
+    Ref<Node> MoneyAwardTransform() const { return currentOrderScreen->MoneyAwardTransform(); }
+    void BoostedByPlate(float boostValue) { currentOrderScreen->BoostedByPlate(boostValue); }
+    void UpdateMoneyAward(int additionalMoney) { currentOrderScreen->UpdateMoneyAward(additionalMoney); }
+    void Clear() { currentOrderScreen->Clear(); }
+    void ActivatePromo();
+
+    Ref<IScreenOrderCompletion> screenOrderCompletionDefault;
+    Ref<IScreenOrderCompletion> screenOrderCompletionVarnel;
+    Ref<IScreenOrderCompletion> screenOrderCompletionVarnelGift;
+    Ref<CustomButton> _promoButton;
+
+private:
+    /// Also hides the other two.
+    void SelectOrderScreen();
+    void SetupOrdersIcons();
+
+    Ref<IScreenOrderCompletion> currentOrderScreen;
 };

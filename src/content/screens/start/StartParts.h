@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/kit/ui/Place.h"
+
+class ScreenStartGame;
+
+/// The restaurant's button in the bottom left corner, at which the tutorials point.
+constexpr Ui::Place RoomButtonPlace = Ui::At(Anchor::BottomLeft, {128, 178}, {196, 200});
+
+void AddStartButtons(ScreenStartGame& screen);
+/// The shades, and above them the focus layer with the texts and the finger.
+void AddStartTutorials(ScreenStartGame& screen);

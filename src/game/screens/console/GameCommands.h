@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the commands that belong to no mini-game to the developer console.
+void RegisterGameCommands();

@@ -1,12 +1,25 @@
 #include "content/progression/ProgressionContent.h"
 
 #include "content/core/MainScene.h"
+#include "content/progression/Wallet.h"
+#include "content/progression/keys/KeysContent.h"
+#include "content/progression/league/Leagues.h"
+#include "content/progression/presents/PresentStages.h"
+#include "content/progression/stars/StarsContent.h"
 #include "game/progression/WidgetMechanicProgress.h"
-#include "game/progression/WidgetWallet.h"
 
-void RegisterProgressionContent() {}
+void RegisterProgressionContent() {
+    RegisterPickUps();
+    RegisterKeyRow();
+    RegisterGiftBox();
+    RegisterStarTemplates();
+}
 
 void AddProgressionToScene(MainScene& scene) {
-    scene.AddElement<WidgetWallet>(UiLayer::Wallet, "WidgetWallet");
+    AddKeyCollector(scene);
+    AddPresentStages(scene);
+    AddLeagues(scene);
+    AddStars(scene);
     scene.AddElement<WidgetMechanicProgress>(UiLayer::Rewards, "WidgetMechanicProgress");
+    AddWallet(scene);
 }

@@ -2,7 +2,7 @@
 #include "game/core/CoreTest.h"
 #include "game/core/level/ABManager.h"
 #include "game/core/order/OrderMediator.h"
-#include "game/progression/LevelCrystal.h"
+#include "game/progression/roadmap/LevelCrystal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/DataFiles.h"
 #include "game/core/world/EnvironmentData.h"
-#include "game/progression/KeyCollector.h"
+#include "game/progression/keys/KeyCollector.h"
 #include "game/toppings/PlateSwitchPhase.h"
 
 void ReadValue(const DataReader& data, SpritePtr& sprite) {
@@ -48,7 +48,7 @@ void LevelData::ResetVersion() {
 }
 
 bool LevelData::WithKey() const {
-    return withKey && KeyCollector::Instance().isSystemEnabled;
+    return withKey && KeyCollector::Instance().IsSystemEnabled();
 }
 
 bool LevelData::IsHavePlatePhase() const {

@@ -13,7 +13,7 @@
 #include "game/core/world/Environment.h"
 #include "game/customers/legacy/LevelOrder.h"
 #include "game/idle/room/ScreenRoom.h"
-#include "game/progression/LevelCrystal.h"
+#include "game/progression/roadmap/LevelCrystal.h"
 #include "game/screens/start/ScreenStartGame.h"
 
 namespace {

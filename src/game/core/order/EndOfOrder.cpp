@@ -15,10 +15,10 @@
 #include "game/customers/PersonsQueue.h"
 #include "game/idle/income/IdleModel.h"
 #include "game/idle/tips/TeaBank.h"
-#include "game/progression/Chest.h"
-#include "game/progression/KeyCollector.h"
 #include "game/progression/WidgetMechanicProgress.h"
-#include "game/progression/WidgetWallet.h"
+#include "game/progression/keys/KeyCollector.h"
+#include "game/progression/presents/Chest.h"
+#include "game/progression/wallet/WidgetWallet.h"
 #include "sdk/MoxKit.h"
 
 // Each step begins its wait before it opens its screen, so that even a release that comes at once is heard.
@@ -72,9 +72,9 @@ Task GiveGift() {
 
 Task OfferLootBox() {
     KeyCollector& keys = KeyCollector::Instance();
-    if (!keys.isSystemEnabled) co_return;
+    if (!keys.IsSystemEnabled()) co_return;
     keys.SaveKeysCount();
-    if (keys.currentKeysCount < KeysForLootBox) co_return;
+    if (keys.CurrentKeysCount() < KeysForLootBox) co_return;
     Suspension done = UIScreens::Instance().WaitSquension(TypeScreen::LOOTBOX_SCREEN);
     GoToScreen(TypeScreen::LOOTBOX_SCREEN);
     co_await done;

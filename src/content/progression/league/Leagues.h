@@ -1,0 +1,6 @@
+#pragma once
+
+class MainScene;
+
+/// Adds the league's model, with its bands, rewards, flags and nicknames.
+void AddLeagues(MainScene& scene);

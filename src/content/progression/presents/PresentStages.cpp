@@ -1,0 +1,111 @@
+#include "content/progression/presents/PresentStages.h"
+
+#include "content/core/MainScene.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Models.h"
+#include "content/kit/ui/Ui.h"
+#include "content/progression/Treasures.h"
+#include "game/progression/presents/Chest.h"
+#include "game/progression/presents/ChestRender.h"
+#include "game/progression/presents/PresentAnimation.h"
+#include "game/progression/presents/PresentShower.h"
+
+namespace {
+
+constexpr const char* GiftBoxPath = "Presents/GiftBox";
+constexpr float BoxPixels = 420;
+constexpr float ItemPixels = 700;
+/// Far below the kitchen, out of the main camera's sight.
+constexpr Vec3 FilmingPlace{0, -5000, 0};
+
+AnimationClip BoxDrop() {
+    return AnimationClip("Drop", 0.6f)
+        .Move("Box", {{0, {0, 1.6, 0}}, {0.25, {}, Ease::InQuad}})
+        .Grow("Box", {{0, 0}, {0.2, 1}})
+        .Squash("Box", {{0.22, 1.1}, {0.32, 0.76}, {0.6, 1, Ease::OutBack}});
+}
+
+AnimationClip BoxWiggle() {
+    return AnimationClip("Wiggle", 1.3f)
+        .Loop()
+        .Turn("Box", {{0, {}}, {0.1, {0, 0, 7}}, {0.22, {0, 0, -7}}, {0.34, {0, 0, 5}}, {0.46, {0, 0, -3}}, {0.56, {}}})
+        .Move("Lid", {{0.05, {}}, {0.22, {0, 0.1, 0}}, {0.45, {}}});
+}
+
+AnimationClip BoxOpen() {
+    return AnimationClip("Open", 1.2f)
+        .Squash("Box", {{0, 1}, {0.3, 0.7}, {0.42, 1.22, Ease::OutQuad}, {0.7, 1}})
+        .Move("Lid", {{0.32, {}}, {0.95, {0.9, 1.9, 0}, Ease::OutCubic}})
+        .Turn("Lid", {{0.32, {}}, {0.95, {40, 90, -110}, Ease::OutQuad}})
+        .Grow("Lid", {{0.7, 1}, {0.95, 0}})
+        .Move("Body", {{0.8, {}}, {1.15, {0, -0.7, 0}, Ease::InBack}})
+        .Grow("Body", {{0.8, 1}, {1.15, 0, Ease::InBack}})
+        .Call(0.36f, [](Node& box) { box.Find("Confetti")->Require<ParticleSystem>().Play(); });
+}
+
+void BuildGiftBox(Node& root) {
+    Node& box = root.AddChild("Box").AddChild("Turned", {}, {0, 32, 0});
+    AddModel(box, "Body", Treasures::GiftBody);
+    AddModel(box, "Lid", Treasures::GiftLid, {0, Treasures::GiftRim, 0});
+    Effects::Confetti(root.AddChild("Confetti", {0, Treasures::GiftRim, 0}), 1.4f).OnDemand();
+
+    AnimatorController controller;
+    controller.Add(BoxDrop()).To("Wiggle");
+    controller.Add(BoxWiggle());
+    controller.AddTriggered("GoOpen", BoxOpen());
+    Animator::AddTo(root, controller);
+    root.Add<PresentAnimation>();
+}
+
+/// A child on which an item floats and turns to and fro.
+Node& AddTurntable(Node& stand) {
+    Node& turntable = stand.AddChild("Turntable");
+    Animator::AddTo(stand, AnimationClip("Sway", 4.8f)
+                               .Loop()
+                               .Turn("Turntable", Oscillate(Vec3{0, 26, 0}, 4.8f))
+                               .Move("Turntable", Oscillate(Vec3{0, 0.025, 0}, 2.4f)));
+    return turntable;
+}
+
+/// It lies over every present screen, in the space that they leave between their titles and their buttons.
+void AddPresentShower(MainScene& scene) {
+    Node& stage = Ui::Group(scene.Layer(UiLayer::Wallet), "PresentShower");
+    auto& shower = stage.Add<PresentShower>();
+    shower.present = GiftBoxPath;
+    shower.presentBoxParent = Ui::ModelStand(stage, "Box", Ui::At({0, -40}, 0), BoxPixels);
+    shower.presentParent = AddTurntable(Ui::ModelStand(stage, "Item", Ui::At({0, 10}, 0), ItemPixels, 24));
+    shower.presentParticles = Effects::Sparkles(stage.AddChild("Sparkles", {0, 0, -600}), 400).Self();
+    stage.SetActive(false);
+}
+
+void AddChestRender(MainScene& scene) {
+    Node& stage = scene.AddNode("ChestRender", FilmingPlace);
+    auto& render = stage.Add<ChestRender>();
+    render.present = GiftBoxPath;
+    // Whoever is filmed stands 10 before the stage's origin.
+    render.spawnPos = stage.AddChild("SpawnPos", {0, 0, 10});
+    render.presentParticles = Effects::Sparkles(stage.AddChild("Sparkles", {0, 0, 10}), 0.6f).Self();
+
+    auto& camera = stage.AddChild("ChestCamera", {0, 2.6, 4}).LookAt(render.spawnPos->Position()).Add<Camera>();
+    camera.role = Camera::Role::Extra;
+    camera.fieldOfView = 24;
+    camera.farClip = 20;
+    camera.shadowDistance = 0;
+    camera.backgroundColor = Color::Clear;
+    camera.Self().SetActive(false);
+    render.chestCamera = camera;
+    stage.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterGiftBox() {
+    Resources::RegisterTemplate(GiftBoxPath, BuildGiftBox);
+    Resources::RegisterTemplate("Presents/Nothing", [](Node&) {});
+}
+
+void AddPresentStages(MainScene& scene) {
+    scene.AddManager<Chest>("Chest");
+    AddPresentShower(scene);
+    AddChestRender(scene);
+}

@@ -1,0 +1,29 @@
+#include "content/rolling/knives/CutStage.h"
+
+#include "content/kit/Effects.h"
+#include "game/rolling/cutting/CutPhase.h"
+#include "game/rolling/cutting/PlayerKnife.h"
+
+namespace {
+
+/// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
+constexpr Vec3 EyePlace{6, 6, -7}, EyeTarget{0, 1.7, 1};
+constexpr float KnifeScale = 0.82f;
+
+void BuildKnife(Node& root) {
+    auto& knife = root.Add<PlayerKnife>();
+    knife.knifeOrgin = root.AddChild("CuttingPoint");
+    knife.knifeRoot = knife.knifeOrgin->AddChild("Model", {}, {0, -90, 0}).SetLocalScale(KnifeScale);
+    knife.placeOrgin = root.AddChild("UncutPieces");
+    knife.cameraPivot = root.AddChild("CameraPivot", EyePlace).LookAt(EyeTarget);
+    knife.parepareClip = "Prepare";
+    knife._sliceEffect = "Rolling/Effects/Cut";
+}
+
+}  // namespace
+
+void RegisterCutStage() {
+    Resources::RegisterTemplate("Rolling/Effects/Cut", [](Node& root) { Effects::Crumbs(root, 2.4f, Palette::Rice, 14); });
+    Resources::RegisterTemplate("Rolling/Knife", BuildKnife);
+    Resources::RegisterTemplate("Rolling/CutPhase", [](Node& root) { root.Add<CutPhase>().knifePrefab = "Rolling/Knife"; });
+}

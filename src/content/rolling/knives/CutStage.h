@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the phase template "Rolling/CutPhase".
+void RegisterCutStage();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the phase template "Rolling/ServingPhase", with its dish.
+void RegisterRollServing();

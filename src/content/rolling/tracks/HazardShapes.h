@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/model/Shape.h"
+
+/// The models of what stands on a track. Each rests on y = 0 unless it says otherwise.
+namespace HazardShapes {
+
+constexpr float SawRadius = 1.5f;
+constexpr float PendulumHeight = 5.4f;
+
+/// Drawing pins, point up.
+Shape RedPin();
+Shape BluePin();
+/// Faces +z.
+Shape Cockroach();
+Shape FlatCockroach();
+/// Centred on its axle, which lies along x.
+Shape SawBlade();
+Shape SawSlot();
+Shape Gate();
+Shape PendulumStand();
+/// Hangs from the origin.
+Shape PendulumBlade();
+/// Faces -z.
+Shape WarningPost();
+Shape WarningLamp();
+
+}  // namespace HazardShapes

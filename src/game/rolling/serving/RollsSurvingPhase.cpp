@@ -1,0 +1,43 @@
+#include "game/rolling/serving/RollsSurvingPhase.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/order/GameCycle.h"
+#include "game/core/order/GameStash.h"
+#include "game/core/world/Environment.h"
+#include "game/customers/FinishDish.h"
+
+namespace {
+
+constexpr float PlateDelay = 0.2f, PiecesDelay = 0.1f;
+
+}  // namespace
+
+void RollsSurvingPhase::Launch() {
+    StartTask(Surving(GameStash::RollsOnPlate));
+}
+
+Task RollsSurvingPhase::Surving(std::vector<Ref<Node>> pieces) {
+    const Environment& environment = Environment::Instance();
+    FinishDish = Instantiate(finishDishPrefab, Self());
+    FinishDish->Self().SetPosition(environment.GetPosition({0, 0, environment.CurrentPosition}));
+    SetFinishDishMesh(false);
+    co_await Wait(PlateDelay);
+
+    SetFinishDishMesh(true);
+    GameStash::FinishDish = FinishDish->Self();
+    co_await Wait(PiecesDelay);
+
+    co_await FinishDish->Serving(std::move(pieces));
+    co_await Wait(2);
+    GameCycle::Instance().ToNextPhase();
+}
+
+void RollsSurvingPhase::SetFinishDishMesh(bool state) {
+    FinishDish->Self().Require<MeshRenderer>().SetEnabled(state);
+    FinishDish->Self().Require<Collider>().SetEnabled(state);
+}
+
+std::vector<Ref<Node>> RollsSurvingPhase::SouceSurvingTranforms() const {
+    return FinishDish->DefaultSoucesTransforms();
+}

@@ -57,7 +57,7 @@ void AddAnchors(Person& person, const Figure& standing, const Figure& walking) {
     person._rightHand->Add<Customers::Hand>().m_side = Customers::Hand::HandSide::Right;
     person._topSpineTransform = standing.Bone(Skeleton::Spine).AddChild("Back", {0, 4, -2.6});
     person._dropTransform = standing.HeadSpace().AddChild("Temple", {3.9, 1.4, 3.6});
-    person.dishFinalPosition = person.Self().AddChild("Dish", {0, 14.4, 8.8});
+    person.dishFinalPosition = person.Self().AddChild("Dish", {0, 15, 9});
     person.orderBubbleAnchor = person.Self().AddChild("Bubble", {0, 30, 0});
 }
 

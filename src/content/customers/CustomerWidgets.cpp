@@ -149,7 +149,7 @@ WidgetCustomerRating& AddRatingWidget(Node& canvas) {
         widget.goodEmoji = Sprites({"smile_happy", "smile_love", "smile_star"});
         widget.notBadEmoji = Sprites({"smile", "smile_neutral"});
         widget.badEmoji = Sprites({"smile_sad", "smile_angry", "smile_sick"});
-        widget._bonusEmojiSpawnCount = 30;
+        widget._bonusEmojiSpawnCount = 21;
     });
 }
 

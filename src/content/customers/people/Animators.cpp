@@ -68,7 +68,7 @@ AnimatorController CustomerController() {
     AnimatorController controller;
     AnimatorState& idle = controller.Add(Idle("idle", AtCounter()));
     // The queue moves up along the counter, to the figure's right.
-    controller.Add(Walk("walk", Pose().Body(0, 60, 0).Head(0, -40, 0), 2.4f))
+    controller.Add(Walk("walk", Pose().Body(0, 60, 0).Head(-6, -40, 0).Hands(3.6f, 14.6f, 4.2f), 1.2f))
         .To("idle")
         .If("isWalk", false)
         .Fade(Blend);

@@ -146,7 +146,7 @@ constexpr CastMember RegularCast[] = {
      Boy,
      {.skin = Skin::Fair,
       .top = Charcoal,
-      .sleeves = Sleeves::None,
+      .sleeves = Sleeves::Short,
       .bottom = Red,
       .shoes = Ink,
       .headwear = [] { return Hair::Crest(Color::Hex(0xF0459A)); },

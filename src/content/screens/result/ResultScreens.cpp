@@ -16,14 +16,21 @@ using namespace Ui;
 namespace {
 
 /// Heights above the bottom edge.
-constexpr float MoneyY = 340, OfferY = 200;
+constexpr float MoneyY = 340, OfferY = 200, ScaleY = 120;
+
+/// A point near the bottom edge, moved up when the game shows the kit's banner there.
+Vec2 Footer(float x, float y) {
+    constexpr float BannerHeight = 100;
+    return {x, y + (MoxKit::gameConfig().disableAutoBanner == 1 ? BannerHeight : 0)};
+}
 
 ScreenOrderCompletionDefault& AddDefault(AnyNode parent) {
     auto& screen = Group(parent, "Default").Add<ScreenOrderCompletionDefault>();
     AddRowsAndCoins(screen);
-    screen.moneyCountText = AddMoneyPanel(screen, {10, MoneyY});
+    screen.moneyCountText = AddMoneyPanel(screen, Footer(10, MoneyY));
     screen._boostByPlateText = PlateBadgeText(screen);
-    screen.moneyRewardCountText = AddMoneyOffer(screen, Group(screen, "Offer").Add<AdsMediator>(), {0, OfferY}, 600);
+    screen.moneyRewardCountText =
+        AddMoneyOffer(screen, Group(screen, "Offer").Add<AdsMediator>(), Footer(0, OfferY), 600);
     return screen;
 }
 
@@ -32,13 +39,13 @@ Screen& AddWithScale(AnyNode parent, std::string name) {
     constexpr float ScaleX = -272, OfferX = 256;
     auto& screen = Group(parent, std::move(name)).Add<Screen>();
     AddRowsAndCoins(screen);
-    screen.bonusScale = AddBonusScale(screen, {ScaleX, 120});
-    screen.moneyCount = AddMoneyPanel(screen, {OfferX + 116, MoneyY});
+    screen.bonusScale = AddBonusScale(screen, Footer(ScaleX, ScaleY));
+    screen.moneyCount = AddMoneyPanel(screen, Footer(OfferX + 116, MoneyY));
     Localize(PlateBadgeText(screen), "result_plate_bonus");
 
     AdsMediatorVarnel& offer = Group(screen, "Offer").template Add<AdsMediatorVarnel>();
     offer.bonusScale = screen.bonusScale;
-    screen.moneyBoostedCount = AddMoneyOffer(screen, offer, {OfferX, OfferY}, 500);
+    screen.moneyBoostedCount = AddMoneyOffer(screen, offer, Footer(OfferX, OfferY), 500);
     // The dial tells the factor, and a fixed one beside it would contradict it.
     screen.xText->Self().Parent()->SetActive(false);
     return screen;

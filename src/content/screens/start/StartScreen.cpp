@@ -1,9 +1,11 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
 #include "content/core/ui/SettingsColumn.h"
+#include "content/progression/stars/StarsContent.h"
 #include "content/screens/Parts.h"
 #include "content/screens/start/StartParts.h"
 #include "game/core/settings/Settings.h"
+#include "game/progression/stars/StarsVipPanel.h"
 #include "game/screens/services/GdprButton.h"
 #include "game/screens/services/ShowSupportEvent.h"
 #include "game/screens/start/Pulse.h"
@@ -48,7 +50,9 @@ void AddStartScreen(MainScene& scene) {
     // Inactive, so that nothing in it runs before it is first shown.
     screen.Self().SetActive(false);
 
-    screen.vipPlashke = Group(screen, "VipPlate");
+    screen._vipPanelStar = AddVipPanel(screen.Self(), At(Anchor::Bottom, {0, 570}, {520, 200}));
+    screen.vipPlashke = screen._vipPanelStar->Self();
+    screen.SetKeysTargetTransform(RectTransform::Of(Group(screen, "Keys", At(Anchor::Bottom, {0, 390}, {330, 110}))));
 
     Place shopPlace = RoomButtonPlace;
     shopPlace.anchorMin = shopPlace.anchorMax = Anchor::BottomRight;

@@ -10,6 +10,7 @@
 #include "game/core/screens/UIScreens.h"
 #include "game/customers/rating/MoneyParticlePart.h"
 #include "game/idle/tips/TeaBank.h"
+#include "game/progression/wallet/WidgetWallet.h"
 #include "game/screens/ads/MoxKitApp.h"
 #include "game/screens/result/OrderResultScreen.h"
 #include "sdk/MoxKit.h"
@@ -27,6 +28,10 @@ struct PayoutTiming {
 };
 constexpr PayoutTiming PlainTiming{0.5f, 0.65f, 1.3f}, AdvertTiming{0.35f, 0.8f, 1.5f};
 
+WidgetWallet& Wallet() {
+    return *UIScreens::Instance().GetElement<WidgetWallet>();
+}
+
 }  // namespace
 
 void OrderResultScreen::StartSpawnMoneyProcess(bool afterAdvert) {
@@ -41,7 +46,7 @@ void OrderResultScreen::StartSpawnMoneyProcess(bool afterAdvert) {
 }
 
 Task OrderResultScreen::PayWallet(Ref<Node> spawnPoint, int count) {
-    co_await SpawnMoneyProcess(spawnPoint, teaBankTransform, count);
+    co_await SpawnMoneyProcess(spawnPoint, Wallet().MoneyImageTransform()->Self(), count);
     const PayoutTiming& timing = _particlesSpaned ? AdvertTiming : PlainTiming;
     UpdateMoneyWidgetField(timing.countSeconds, timing.countDelay);
     co_await Wait(SettleSeconds);
@@ -55,14 +60,21 @@ Task OrderResultScreen::SpawnMoneyProcess(Ref<Node> spawnPoint, Ref<Node> target
         MoneyParticlePart& coin = Instantiate(_moneyParticlesTemplate, spawnPoint->Position(), Quat(), this);
         const float life = coin.Self().GetInChildren<ParticleSystem>()->duration;
         const bool isLast = i == count - 1;
-        const Action onArrival = isLast ? Action() : [] {};
+        const Action onArrival = isLast ? Action() : [] { Wallet().MoneyPunch(); };
         coin.MoveToPosition(target->Position(), life - _delayParticleMove, _delayParticleMove - CoinHurry * float(i),
                             onArrival);
         if (!isLast) co_await Wait(CoinInterval);
     }
 }
 
-void OrderResultScreen::UpdateMoneyWidgetField(float, float) {}
+void OrderResultScreen::UpdateMoneyWidgetField(float durationUpdate, float delay) {
+    const int before = PlayerData::Instance().money;
+    Tween::Progress(this, durationUpdate, [this, before](float progress) {
+        const int shown =
+            _isSpawnMoneyProcess ? before + int(progress * float(Payout())) : PlayerData::Instance().money;
+        Wallet().MoneyConutText()->SetText(std::to_string(shown));
+    }).Delay(delay);
+}
 
 void OrderResultScreen::BookMoney() {
     const int amount = Payout() - bookedMoney.value_or(0);

@@ -14,6 +14,8 @@
 #include "game/core/world/Eye.h"
 #include "game/customers/Person.h"
 #include "game/customers/PersonsQueue.h"
+#include "game/progression/keys/KeyCollector.h"
+#include "game/progression/stars/StarsVipPanel.h"
 #include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
@@ -62,6 +64,7 @@ void ScreenStartGame::Show(bool) {
     settings->TweenAnchoredX(0, SettingsSlideSeconds);
     EndTutorial();
     Self().SetActive(true);
+    KeyCollector::Instance().ActivateKeyStashOn(this);
     _cloudInfo->SetLocalScale(0);
     SetUpButtons();
 }
@@ -110,9 +113,10 @@ void ScreenStartGame::SetUpButtons() {
     if (std::exchange(IsStartExitStarsTutorial, false)) StartExitStarsTutorial();
 }
 
-void ScreenStartGame::SetUpVipPlate(const LevelData&) {
+void ScreenStartGame::SetUpVipPlate(const LevelData& level) {
     const bool withTutorial = IsStarsTutorialDue();
     vipPlashke->SetActive(true);
+    _vipPanelStar->Launch(level.Character()->withOldVipPanel, withTutorial);
     if (!withTutorial) return;
     auto& tutorials = PlayerData::Instance().tutorials;
     tutorials.Value().isShowedMyshlangStarsStart = true;
@@ -124,6 +128,7 @@ void ScreenStartGame::OnTapToStart() {
     Runtime& runtime = Runtime::Instance();
     const bool isBonus = runtime.CurrentLevelData()->LevelType() == LevelData::LevelTypes::Bonus;
     UIScreens::Instance().GoToScreen(isBonus ? TypeScreen::BONUS_GAME_HUD : TypeScreen::GAME_HUD, false);
+    DeactivateDisplayKey();
     runtime.StartLevel();
     UIScreens::Instance().WaitInteractable(LockSeconds);
 }

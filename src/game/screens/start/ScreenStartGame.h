@@ -2,17 +2,17 @@
 
 #include "engine/Core.h"
 #include "game/core/screens/IScreenElement.h"
+#include "game/progression/keys/IDisplayKey.h"
 
 class CanvasGroup;
 class CustomButton;
 class LevelData;
-class RectTransform;
 class StarsVipPanel;
 class UiImage;
 
 /// The menu before each level: the start button of the order's type, the ways to the restaurant and the shop, and the
 /// tutorials that point the player to the restaurant.
-class ScreenStartGame : public Component, public IScreenElement {
+class ScreenStartGame : public Component, public IScreenElement, public KeyDisplayer {
 public:
     void Show(bool immediately) override;
     void Hide(bool immediately) override;

@@ -4,6 +4,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/controls/CustomButton.h"
 #include "game/core/order/GameCycle.h"
+#include "game/idle/progress/IdleProgress.h"
 #include "game/screens/start/ScreenStartGame.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ScreenStartGame::StartStarsTutorial() {
     upgradeRoomButton->Self().SetActive(false);
     _startVipSibIndex = vipPlashke->SiblingIndex();
     vipPlashke->SetParent(_targetFocusTransform, Keep::Local);
-    _updatesCountBeforeStarsTutorial = 0;
+    _updatesCountBeforeStarsTutorial = IdleProgress::CurrentUpdatesCount();
     Log::Info("_updatesCountBeforeStarsTutorial: {}", _updatesCountBeforeStarsTutorial);
 }
 
@@ -82,7 +83,7 @@ Task ScreenStartGame::ActivateTutorial(Ref<CanvasGroup> infoGroup, Ref<UiImage> 
 }
 
 Task ScreenStartGame::ExitStarsTutorial() {
-    const int updates = 0;
+    const int updates = IdleProgress::CurrentUpdatesCount();
     const bool guestStays = _updatesCountBeforeStarsTutorial < updates;
     _starsPlayResult->SetActive(guestStays);
     _starsExitResult->SetActive(!guestStays);

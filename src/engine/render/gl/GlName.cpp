@@ -14,6 +14,7 @@ GlName::GlName(Kind kind) : kind(kind), context(currentContext) {
         case Kind::Texture: glGenTextures(1, &id); break;
         case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &id); break;
         case Kind::Program: id = glCreateProgram(); break;
     }
 }
@@ -25,6 +26,7 @@ GlName::~GlName() {
         case Kind::Texture: glDeleteTextures(1, &id); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
         case Kind::Program: glDeleteProgram(id); break;
     }
 }

@@ -3,7 +3,7 @@
 /// Owns one GL object. One that outlives its context is forgotten, not deleted.
 class GlName {
 public:
-    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, VertexArray, Program };
 
     explicit GlName(Kind kind);
     ~GlName();

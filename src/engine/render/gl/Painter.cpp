@@ -51,6 +51,11 @@ bool NeedsDepth(const Pass& pass) {
     return !pass.ordered || pass.HasSolids();
 }
 
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 }  // namespace
 
 Painter::Painter() : blank(Texture::Create(Image(2, 2, Color::White))) {
@@ -61,6 +66,7 @@ Painter::Painter() : blank(Texture::Create(Image(2, 2, Color::White))) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    if (IsSoftwareRenderer()) edgeFilter.emplace();
     stream.version = 1;
     current = this;
 }
@@ -75,13 +81,15 @@ Painter* Painter::Current() {
 
 RenderStats Painter::DrawFrame(std::span<const Pass> passes, const Color& background, int width, int height) {
     stats = {};
-    Draw(passes, background, Sized(frame, width, height), frameShadowTexelSize);
+    // The interface alone is cheap enough to multisample, and a filter would blur its text.
+    const bool filtered = edgeFilter && quality.mayFilterEdges && !passes.empty() && !passes.front().ordered;
+    Draw(passes, background, Sized(frame, width, height, filtered ? &*edgeFilter : nullptr), frameShadowTexelSize);
     return stats;
 }
 
 Image Painter::DrawImage(const Pass& pass, const Color& background, int width, int height) {
     float shadowTexelSize = 0;
-    Draw({&pass, 1}, background, Sized(scratch, width, height), shadowTexelSize);
+    Draw({&pass, 1}, background, Sized(scratch, width, height, nullptr), shadowTexelSize);
     Image image = scratch->Read();
     // Icons come in runs; a snapshot of the whole view is too large to keep a target for.
     constexpr int MostPixelsKept = 512 * 512;
@@ -89,9 +97,9 @@ Image Painter::DrawImage(const Pass& pass, const Color& background, int width, i
     return image;
 }
 
-RenderTarget& Painter::Sized(std::unique_ptr<RenderTarget>& target, int width, int height) const {
-    if (!target || target->width != width || target->height != height || target->samples != quality.samples) {
-        target = std::make_unique<RenderTarget>(width, height, quality.samples);
+RenderTarget& Painter::Sized(std::unique_ptr<RenderTarget>& target, int width, int height, const EdgeFilter* filter) const {
+    if (!target || target->filter != filter || target->width != width || target->height != height || target->samples != quality.samples) {
+        target = std::make_unique<RenderTarget>(width, height, quality.samples, filter);
     }
     return *target;
 }
@@ -102,7 +110,8 @@ void Painter::Draw(std::span<const Pass> passes, const Color& background, Render
     Stage stage = passes.empty() ? Stage{} : Prepare(passes.front(), shadowTexelSize);
     target.Begin(background);
     for (std::size_t i = 0; i < passes.size(); ++i) {
-        if (std::ranges::none_of(passes.subspan(i), NeedsDepth)) target.Resolve();
+        const auto rest = passes.subspan(i);
+        if (target.filter ? std::ranges::all_of(rest, &Pass::ordered) : std::ranges::none_of(rest, NeedsDepth)) target.Resolve();
         if (i > 0) stage = Prepare(passes[i], shadowTexelSize);
         DrawVisible(passes[i], stage, target);
     }

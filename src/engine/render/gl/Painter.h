@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/frame/Batches.h"
 #include "engine/render/frame/Quality.h"
+#include "engine/render/gl/EdgeFilter.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -46,12 +47,13 @@ private:
     ShaderVariant VariantFor(const DrawItem& item, const Stage& stage) const;
     /// Null for a custom shader that does not compile.
     Program* ProgramFor(const ShaderVariant& variant);
-    RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, int width, int height) const;
+    RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, int width, int height, const EdgeFilter* filter) const;
 
     std::map<ShaderVariant, std::unique_ptr<Program>> programs;
     std::unique_ptr<RenderTarget> frame;
     std::unique_ptr<RenderTarget> scratch;
     std::unique_ptr<ShadowMap> shadowMap;
+    std::optional<EdgeFilter> edgeFilter;  ///< Only on a software renderer.
     GpuMesh stream;
     GlName instanceBuffer{GlName::Kind::Buffer};
     TexturePtr blank;

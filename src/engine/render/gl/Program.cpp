@@ -38,26 +38,6 @@ std::string StageSource(const ShaderVariant& variant, GLenum stage) {
     return Preamble(variant) + body.replace(body.find(SnippetMark), SnippetMark.size(), snippet);
 }
 
-/// Answers the compiler's messages, which explain a failure to link.
-std::string Link(GLuint program, const ShaderVariant& variant) {
-    std::string messages;
-    char message[LongestMessage] = "";
-    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::string source = StageSource(variant, stage);
-        const char* text = source.c_str();
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glGetShaderInfoLog(shader, LongestMessage, nullptr, message);
-        messages += message;
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    glGetProgramInfoLog(program, LongestMessage, nullptr, message);
-    return messages + message;
-}
-
 const PropertyBlock::Property* Resolve(std::string_view name, const DrawItem& item) {
     const PropertyBlock* blocks[] = {item.properties, item.material.get(), &PropertyBlock::Global()};
     for (const PropertyBlock* block : blocks) {
@@ -78,14 +58,30 @@ void SetUniform(GLint location, GLenum type, const Vec4& value) {
 
 }  // namespace
 
-Program::Program(const ShaderVariant& variant) {
-    const std::string messages = Link(name.Id(), variant);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name.Id(), GL_LINK_STATUS, &linked);
-    if (!linked) {
-        throw std::runtime_error(fmt::format("The {} shader does not compile: {}",
-                                             variant.custom ? variant.custom->name : "standard", messages));
+void LinkProgram(const GlName& program, const std::string& title, const std::string& vertex, const std::string& fragment) {
+    std::string messages;
+    char message[LongestMessage] = "";
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const char* text = (stage == GL_VERTEX_SHADER ? vertex : fragment).c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glGetShaderInfoLog(shader, LongestMessage, nullptr, message);
+        messages += message;
+        glAttachShader(program.Id(), shader);
+        glDeleteShader(shader);
     }
+    glLinkProgram(program.Id());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
+    if (linked) return;
+    glGetProgramInfoLog(program.Id(), LongestMessage, nullptr, message);
+    throw std::runtime_error(fmt::format("The {} shader does not compile: {}{}", title, messages, message));
+}
+
+Program::Program(const ShaderVariant& variant) {
+    LinkProgram(name, variant.custom ? variant.custom->name : "standard", StageSource(variant, GL_VERTEX_SHADER),
+                StageSource(variant, GL_FRAGMENT_SHADER));
     FindUniforms();
 }
 

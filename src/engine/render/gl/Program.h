@@ -27,6 +27,9 @@ struct PassUniforms {
     float time = 0;
 };
 
+/// Compiles both stages into a program. Throws std::runtime_error with the title and the compiler's messages.
+void LinkProgram(const GlName& program, const std::string& title, const std::string& vertex, const std::string& fragment);
+
 /// A compiled variant of the standard shader.
 class Program {
 public:

@@ -1,5 +1,8 @@
 #include "engine/render/gl/RenderTarget.h"
 
+#include "engine/render/gl/EdgeFilter.h"
+#include "engine/render/gl/Program.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -12,6 +15,17 @@ void Attach(const GlName& buffer, GLenum attachment, GLenum format, int samples,
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
+void AttachTexture(const GlName& texture, int width, int height) {
+    glActiveTexture(GL_TEXTURE0 + Program::ShadowMapUnit + 1);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
 void Unpremultiply(Pixel& pixel) {
     if (pixel.a == 0 || pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
@@ -21,12 +35,18 @@ void Unpremultiply(Pixel& pixel) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height), samples(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples, const EdgeFilter* filter)
+    : width(width), height(height), samples(samples), filter(filter) {
     glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
-    Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
-    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    if (filter) {
+        AttachTexture(unfiltered, width, height);
+    } else {
+        Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    }
+    Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, filter ? 0 : samples, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, plain.Id());
     Attach(plainColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
+    if (filter) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth.Id());
 }
 
 void RenderTarget::Begin(const Color& background) {
@@ -39,6 +59,11 @@ void RenderTarget::Begin(const Color& background) {
 void RenderTarget::Resolve() {
     if (resolved) return;
     resolved = true;
+    if (filter) {
+        Bind();
+        filter->Draw(unfiltered, width, height);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain.Id());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

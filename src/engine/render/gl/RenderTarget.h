@@ -4,15 +4,18 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlName.h"
 
-/// An off-screen picture: a multisampled buffer with depth for solids, which is resolved into a plain one. Flat layers
-/// are cheaper to draw after that.
+class EdgeFilter;
+
+/// An off-screen picture: a buffer with depth for solids, which is smoothed into a plain one, by resolving its samples
+/// or by a filter. Flat layers are cheaper to draw after that.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, int samples);
+    /// With a filter there is no multisampling, and the plain buffer has depth too.
+    RenderTarget(int width, int height, int samples, const EdgeFilter* filter);
 
-    /// Starts a picture; draws go to the multisampled buffer.
+    /// Starts a picture; draws go to the buffer for solids.
     void Begin(const Color& background);
-    /// Draws go to the plain buffer from now on, without depth.
+    /// Draws go to the plain buffer from now on.
     void Resolve();
     /// Makes it the target again after another was used.
     void Bind() const;
@@ -24,9 +27,11 @@ public:
     const int width;
     const int height;
     const int samples;
+    const EdgeFilter* const filter;
 
 private:
     GlName sampledColor{GlName::Kind::Renderbuffer};
+    GlName unfiltered{GlName::Kind::Texture};
     GlName sampledDepth{GlName::Kind::Renderbuffer};
     GlName sampled{GlName::Kind::Framebuffer};
     GlName plainColor{GlName::Kind::Renderbuffer};

@@ -42,5 +42,7 @@ void WarmUp(Painter& painter) {
             DrawList(*pass).AddQuad(texture, {{-1, -1}, {1, 1}}, Color::White);
     }
 
-    for (const Pass* pass : {&scene, &solidLayers, &flatLayers}) painter.DrawImage(*pass, Color::Clear, Side, Side);
+    painter.DrawImage(solidLayers, Color::Clear, Side, Side);
+    const std::array frame{std::move(scene), std::move(flatLayers)};
+    painter.DrawFrame(frame, Color::Clear, Side, Side);
 }

@@ -7,43 +7,48 @@ uniform vec2 uTexel;
 in vec2 vUv;
 out vec4 fragment;
 
-const float LeastContrast = 0.075;
+const float LeastContrast = 0.09;
 
 vec3 At(vec2 pixels) {
     return textureLod(uPicture, vUv + pixels * uTexel, 0.0).rgb;
 }
 
+// Much cheaper than `At` on a software renderer.
+vec3 Pixel(vec2 offset) {
+    return texelFetch(uPicture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.5), 1.0 / uTexel - 0.5)), 0).rgb;
+}
+
 #ifdef MARK
 
 void main() {
-    // The derivatives see an edge inside a quad of pixels; the sample at its outer corner sees one beside it.
-    vec3 here = At(vec2(0.0));
-    vec3 corner = At(fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0);
-    vec3 change = max(max(abs(dFdx(here)), abs(dFdy(here))), abs(corner - here) * 2.0);
+    // The derivatives see an edge inside a quad of pixels; the pixel beyond its corner sees one beside it.
+    vec3 here = Pixel(vec2(0.0));
+    vec3 corner = Pixel(fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0);
+    vec3 change = max(max(abs(dFdx(here)), abs(dFdy(here))), abs(corner - here));
     gl_FragDepth = step(LeastContrast, max(change.r, max(change.g, change.b)));
     fragment = vec4(here, 1.0);
 }
 
 #else
 
-const int SearchSteps = 5;
+const int SearchSteps = 4;
 
 vec3 Longer(vec3 a, vec3 b) {
     return dot(a, a) > dot(b, b) ? a : b;
 }
 
 void main() {
-    vec3 here = At(vec2(0.0));
-    vec3 up = At(vec2(0, 1)) - here, down = At(vec2(0, -1)) - here;
-    vec3 right = At(vec2(1, 0)) - here, left = At(vec2(-1, 0)) - here;
+    vec3 here = Pixel(vec2(0.0));
+    vec3 up = Pixel(vec2(0, 1)) - here, down = Pixel(vec2(0, -1)) - here;
+    vec3 right = Pixel(vec2(1, 0)) - here, left = Pixel(vec2(-1, 0)) - here;
 
     // Colours are measured along the strongest change, so an edge between two hues of one brightness counts too.
     vec3 strongest = Longer(Longer(up, down), Longer(right, left));
     vec3 axis = strongest / max(dot(strongest, strongest), 1e-4);
     vec4 around = vec4(dot(up, axis), dot(down, axis), dot(right, axis), dot(left, axis));
-    float rising = dot(At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5)), axis);
-    float falling = dot(At(vec2(-0.5, 0.5)) - At(vec2(0.5, -0.5)), axis);
-    bool level = abs(rising + falling) + abs(around.x + around.y) >= abs(rising - falling) + abs(around.z + around.w);
+    float rising = dot(Pixel(vec2(1, 1)) - Pixel(vec2(-1, -1)), axis);
+    float falling = dot(Pixel(vec2(-1, 1)) - Pixel(vec2(1, -1)), axis);
+    bool level = abs(rising + falling) + abs(around.x) + abs(around.y) >= abs(rising - falling) + abs(around.z) + abs(around.w);
 
     vec2 sides = level ? around.xy : around.zw;
     vec2 along = level ? vec2(1, 0) : vec2(0, 1);
@@ -53,7 +58,7 @@ void main() {
     // Follows the border both ways to where it steps aside.
     vec2 reach = vec2(0.0), drift = vec2(0.0), searching = vec2(1.0);
     for (int i = 0; i < SearchSteps; ++i) {
-        reach += searching * max(1.0, float(i * i) * 0.6);
+        reach += searching * max(1.0, float(i * i) * 0.8);
         drift = vec2(dot(At(across * 0.5 + along * reach.x) - here, axis),
                      dot(At(across * 0.5 - along * reach.y) - here, axis)) - border;
         searching = step(abs(drift), vec2(abs(border) * 0.5));

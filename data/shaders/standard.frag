@@ -1,11 +1,10 @@
 // The fragment stage of every draw; standard.vert lists the switches. It writes sRGB with premultiplied alpha.
-// With multisampling the software renderer runs all of this for hidden fragments too, and both sides of every branch.
+// The software renderer runs both sides of every branch.
 
 uniform vec4 uViewRay; // the ray to a point is xyz + point * w, so also right without perspective
 uniform vec3 uToLight;
-uniform float uShadowSpread;
-uniform int uShadowTaps;
-uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowMapSize; // in texels
+uniform highp sampler2D uShadowMap;
 uniform vec2 uBlend; // x: 1 when opaque; y: 0 when additive
 uniform vec2 uMainTexShare; // of the stored texture, which may be padded
 uniform sampler2D _MainTex;
@@ -57,27 +56,29 @@ vec4 MainTexture(vec2 uv) {
     return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
-// An outer square of four taps, then an inner diamond. The four pixels of a quad start
-// at different corners of the square; where they all agree there is no penumbra, and that one tap is enough.
-// It is a loop of unknown length because that is the only work a software renderer really skips.
+// Each pixel of a quad first looks at another corner of the filter; where the four agree there is no penumbra, and that
+// one texel is enough. Otherwise 3x3 texels are weighed by a spline. It is one loop of unknown length because that is
+// the only work a software renderer really skips, and it fetches because filtered taps cost four times as much there.
 float Shadow() {
 #ifdef SHADOWED
-    vec2 offset = (fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0) * uShadowSpread;
+    vec2 place = clamp(vShadow.xy, 0.0, 1.0) * uShadowMapSize;
+    vec2 texel = floor(place);
+    vec2 offset = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
     float sum = 0.0;
-    int taps = 0;
-    while (true) {
-        float tap = textureLod(uShadowMap, vec3(vShadow.xy + offset, vShadow.z), 0.0);
-        sum += tap;
-        ++taps;
-        float across = dFdx(tap);
-        float doubt = tap * (1.0 - tap) + abs(across) + abs(dFdy(tap)) + abs(dFdy(across));
-        if (taps >= uShadowTaps || (taps == 1 && doubt < 0.001)) {
-            break;
+    for (int tap = 0; tap <= 9; ++tap) {
+        ivec2 at = ivec2(clamp(texel + offset, 0.0, uShadowMapSize - 1.0));
+        float lit = step(min(vShadow.z, 1.0), texelFetch(uShadowMap, at, 0).r);
+        float across = dFdx(lit);
+        if (tap == 0 && abs(across) + abs(dFdy(lit)) + abs(dFdy(across)) == 0.0) {
+            return lit;
         }
-        vec2 turned = vec2(-offset.y, offset.x);
-        offset = taps == 4 ? (offset + turned) * 0.4 : turned;
+        vec2 away = abs(texel + offset + 0.5 - place);
+        vec2 weight = mix(0.5 * (1.5 - away) * (1.5 - away), 0.75 - away * away, lessThan(away, vec2(0.5)));
+        sum += tap == 0 ? 0.0 : lit * weight.x * weight.y;
+        float row = floor(float(tap) * 0.34);
+        offset = vec2(float(tap) - row * 3.0, row) - 1.0;
     }
-    return sum / float(taps);
+    return sum;
 #else
     return 1.0;
 #endif

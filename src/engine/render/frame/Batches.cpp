@@ -25,7 +25,10 @@ void AppendSorted(Items items, std::vector<Batch>& batches) {
     const Items solids(items.begin(), firstBlended);
     const Items blended(firstBlended, items.end());
 
-    std::ranges::stable_sort(solids, {}, &DrawItem::distance);
+    // Large things come later than their middle would say, since small ones stand on them and hide part of them.
+    std::ranges::stable_sort(solids, {}, [](const DrawItem* item) {
+        return item->distance + item->box.Transformed(item->toEye).Size().MaxComponent() / 4;
+    });
     std::ranges::move(SolidBatches(solids), std::back_inserter(batches));
     std::ranges::stable_sort(blended, {},
                              [](const DrawItem* item) { return std::pair(item->sortingOrder, -item->distance); });

@@ -71,7 +71,7 @@ Vec2 Upload(const Image& image, TextureWrap wrap) {
     const int width = storedSide(image.width), height = storedSide(image.height);
     if (repeats && (width != image.width || height != image.height)) return Upload(image.Resized(width, height), wrap);
 
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     UploadWithMipmaps(ForUpload(image, width, height));

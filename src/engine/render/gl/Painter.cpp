@@ -131,8 +131,7 @@ Painter::Stage Painter::Prepare(const Pass& pass, float& shadowTexelSize) {
         shadowTexelSize = fit->texelSize;
         stage.shadowed = true;
         stage.uniforms.eyeToShadow = fit->eyeToMap;
-        stage.uniforms.shadowTaps = quality.shadowTaps;
-        stage.uniforms.shadowSpread = quality.filterRadius / static_cast<float>(shadowMap->size);
+        stage.uniforms.shadowMapSize = static_cast<float>(shadowMap->size);
         stage.uniforms.shadowNormalOffset = fit->texelSize * ShadowNormalOffsetInTexels;
     }
     return stage;

@@ -88,7 +88,7 @@ Program::Program(const ShaderVariant& variant) {
 void Program::FindUniforms() {
     const auto at = [this](const char* uniform) { return glGetUniformLocation(name.Id(), uniform); };
     locations = {at("uEyeToClip"), at("uEyeToShadow"),  at("uEyePosition"), at("uViewRay"),
-                 at("uToLight"),   at("uShadowSpread"), at("uShadowTaps"),  at("uShadowNormalOffset"),
+                 at("uToLight"),   at("uShadowMapSize"),  at("uShadowNormalOffset"),
                  at("uTime"),      at("uBlend"),        at("uMainTexShare")};
 
     glUseProgram(name.Id());
@@ -119,9 +119,8 @@ void Program::Use(const PassUniforms& pass) const {
     glUniform3fv(locations.eyePosition, 1, &pass.eyePosition.x);
     glUniform4fv(locations.viewRay, 1, &pass.viewRay.x);
     glUniform3fv(locations.toLight, 1, &pass.toLight.x);
-    glUniform1f(locations.shadowSpread, pass.shadowSpread);
+    glUniform1f(locations.shadowMapSize, pass.shadowMapSize);
     glUniform1f(locations.shadowNormalOffset, pass.shadowNormalOffset);
-    glUniform1i(locations.shadowTaps, pass.shadowTaps);
     glUniform1f(locations.time, pass.time);
 }
 

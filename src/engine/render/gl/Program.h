@@ -21,9 +21,8 @@ struct PassUniforms {
     Vec3 eyePosition;
     Vec4 viewRay{0, 0, 0, 1};  ///< The ray to a point in eye space is xyz + point * w.
     Vec3 toLight;
-    float shadowSpread = 0;        ///< In texture coordinates.
+    float shadowMapSize = 1;  ///< In texels.
     float shadowNormalOffset = 0;  ///< In world units.
-    int shadowTaps = 1;
     float time = 0;
 };
 
@@ -52,7 +51,7 @@ private:
         Vec4 value;
     };
     struct Locations {
-        int eyeToClip, eyeToShadow, eyePosition, viewRay, toLight, shadowSpread, shadowTaps, shadowNormalOffset, time,
+        int eyeToClip, eyeToShadow, eyePosition, viewRay, toLight, shadowMapSize, shadowNormalOffset, time,
             blend, mainTexShare;
     };
 

@@ -56,27 +56,27 @@ vec4 MainTexture(vec2 uv) {
     return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
-// Each pixel of a quad first looks at another corner of the filter; where the four agree there is no penumbra, and that
-// one texel is enough. Otherwise 3x3 texels are weighed by a spline. It is one loop of unknown length because that is
-// the only work a software renderer really skips, and it fetches because filtered taps cost four times as much there.
+// Weighs 4x4 texels by a tent. The four pixels of a quad first look at one texel each, no two in the same row or column;
+// where those agree there is no penumbra, and that is enough. It is one loop of unknown length because that is the only
+// work a software renderer really skips, and it fetches because filtered taps cost four times as much there.
 float Shadow() {
 #ifdef SHADOWED
-    vec2 place = clamp(vShadow.xy, 0.0, 1.0) * uShadowMapSize;
-    vec2 texel = floor(place);
-    vec2 offset = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+    vec2 place = clamp(vShadow.xy * uShadowMapSize, 2.0, uShadowMapSize - 2.0);
+    vec2 corner = floor(place - 1.5);
+    vec2 inQuad = floor(fract(gl_FragCoord.xy * 0.5) * 2.0);
+    vec2 offset = inQuad * 2.0 + vec2(1.0 - inQuad.y, inQuad.x);
+    // What lies beyond the map is lit.
+    float depth = min(vShadow.x, vShadow.y) * uShadowMapSize < 2.0 ? 0.0 : min(vShadow.z, 1.0);
     float sum = 0.0;
-    for (int tap = 0; tap <= 9; ++tap) {
-        ivec2 at = ivec2(clamp(texel + offset, 0.0, uShadowMapSize - 1.0));
-        float lit = step(min(vShadow.z, 1.0), texelFetch(uShadowMap, at, 0).r);
+    for (int tap = 0; tap <= 16; ++tap) {
+        float lit = step(depth, texelFetch(uShadowMap, ivec2(corner + offset), 0).r);
         float across = dFdx(lit);
         if (tap == 0 && abs(across) + abs(dFdy(lit)) + abs(dFdy(across)) == 0.0) {
             return lit;
         }
-        vec2 away = abs(texel + offset + 0.5 - place);
-        vec2 weight = mix(0.5 * (1.5 - away) * (1.5 - away), 0.75 - away * away, lessThan(away, vec2(0.5)));
+        vec2 weight = 0.5 - 0.25 * abs(corner + offset + 0.5 - place);
         sum += tap == 0 ? 0.0 : lit * weight.x * weight.y;
-        float row = floor(float(tap) * 0.34);
-        offset = vec2(float(tap) - row * 3.0, row) - 1.0;
+        offset = vec2(tap & 3, tap >> 2);
     }
     return sum;
 #else

@@ -11,7 +11,7 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, Graphics::QualityLevelCount> QualityLevels{{
-    {0, false, {1024, 400}},
-    {4, true, {1024, 540}},
+    {0, false, {1024, 480}},
+    {4, true, {1024, 660}},
     {4, false, {2048, 1100}},
 }};

@@ -33,7 +33,7 @@ std::vector<ScreenGameplay::WordContainer> Words(std::string_view kind, int coun
 void AddOrdinaryDisplay(MainScene& scene) {
     auto& display = scene.AddElement<ScreenGameplay>(UiLayer::Hud, "ScreenGameplay", {TypeScreen::GAME_HUD});
     AddButtons(display);
-    Node& word = Group(display, "Word", At(Anchor::Top, {0, -520}, {800, 200})).SetLocalEuler({0, 0, 5});
+    Node& word = Group(display, "Word", At(Anchor::Top, {0, -640}, {800, 200})).SetLocalEuler({0, 0, 5});
     display._wordsRect = word;
     display._wordsGroup = word.Add<CanvasGroup>();
     display.words = LocalTitle(word, Fill(), "word_good_1", 140, UiColor::Gold);

@@ -16,7 +16,7 @@ using namespace Ui;
 namespace {
 
 /// Heights above the bottom edge.
-constexpr float MoneyY = 340, OfferY = 200, ScaleY = 120;
+constexpr float MoneyY = 326, OfferY = 190, ScaleY = 120;
 
 /// A point near the bottom edge, moved up when the game shows the kit's banner there.
 Vec2 Footer(float x, float y) {

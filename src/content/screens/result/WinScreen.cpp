@@ -51,7 +51,9 @@ void AddPost(ScreenWinGame& screen) {
     UiImage& frame = Patch(card, At({0, 50}, {660, 580}), UiColor::Well, 8);
     frame.Self().Add<RectMask>();
     screen.photoFrame = frame.Box();
-    screen.photoRawImage = Group(frame, "Photo", Sized(660)).Add<UiImage>();
+    // The screen lifts the photo within this, which then shows both the face and the dish.
+    Node& mount = Group(frame, "Mount", At({0, -110}, 0));
+    screen.photoRawImage = Group(mount, "Photo", Sized(660)).Add<UiImage>();
     // A mask stays upright when the card tilts, so these cover the wedges of photo that it lets through.
     for (const float y : {375.f, -275.f}) Patch(card, At({0, y}, {690, 70}), UiColor::Cream, 1);
 

@@ -52,6 +52,7 @@ void AddStartScreen(MainScene& scene) {
 
     screen._vipPanelStar = AddVipPanel(screen.Self(), At(Anchor::Bottom, {0, 570}, {520, 200}));
     screen.vipPlashke = screen._vipPanelStar->Self();
+    Localize(Tag(screen.vipPlashke, At(Anchor::Top, {0, 14}, {300, 88}), "", Tone::Gold), "header_vip_guest");
     screen.SetKeysTargetTransform(RectTransform::Of(Group(screen, "Keys", At(Anchor::Bottom, {0, 390}, {330, 110}))));
 
     Place shopPlace = RoomButtonPlace;

@@ -1,6 +1,9 @@
 #include "drive/gallery/Gallery.h"
 #include "game/core/controls/CustomButton.h"
+#include "game/core/level/LevelData.h"
+#include "game/core/level/Runtime.h"
 #include "game/core/order/IOrder.h"
+#include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/screens/hud/PhaseProgressBar.h"
 #include "game/screens/hud/ScreenGameplay.h"
@@ -63,6 +66,15 @@ void AddResults(Gallery& gallery, Driver& game) {
     }
 }
 
+/// The star tutorial, which needs a reward guest's level and a player who has met three such guests.
+void AddVipGuest(Gallery& gallery, Driver& game) {
+    Runtime::Instance().CurrentLevelData()->rewardLevel = true;
+    PlayerData::Instance().rewardCharacters.SetValue({{"Mime"}, {"Sailor"}, {"Thief"}});
+    AddScreen(gallery, game, "star tutorial", TypeScreen::START_GAME, 4);
+    AddScreen(gallery, game, "VIP display", TypeScreen::GAME_HUD, 1);
+    AddScreen(gallery, game, "VIP start", TypeScreen::START_GAME, 1);
+}
+
 void AddStartButtons(Gallery& gallery, Driver& game) {
     ScreenStartGame& screen = Get<ScreenStartGame>();
     const std::pair<const char*, Ref<CustomButton>> buttons[] = {{"roll", screen.rollButton},
@@ -82,7 +94,7 @@ void AddStartButtons(Gallery& gallery, Driver& game) {
 
 const GalleryGroup screens("screens", [](Gallery& gallery) {
     Driver& game = gallery.NewGame();
-    gallery.BeginSheet("all", 4, 400);
+    gallery.BeginSheet("all", 5, 300);
     AddScreen(gallery, game, "start", TypeScreen::START_GAME, 1.5f);
     Get<ScreenStartGame>().StartExtraIdleTutorial();
     AddScreen(gallery, game, "tutorial", TypeScreen::START_GAME, 5);
@@ -92,6 +104,7 @@ const GalleryGroup screens("screens", [](Gallery& gallery) {
     AddScreen(gallery, game, "fail", TypeScreen::FAIL_GAME, 2);
     AddScreen(gallery, game, "win", TypeScreen::WIN_GAME, 2.4f);
     AddResults(gallery, game);
+    AddVipGuest(gallery, game);
     Get<WidgetRateUs>().Show(false);
     Get<WidgetRateUs>().SetRate(4);
     AddScreen(gallery, game, "rate us", TypeScreen::START_GAME, 2);

@@ -85,7 +85,7 @@ AnimatorController CustomerController() {
     }
     idle.To("tired").On("tired");
 
-    controller.AddTriggered("handsUp", Act("handsUp", 1, Carrying()));
+    controller.AddTriggered("handsUp", Idle("handsUp", Carrying()));
     AddReactionStates(controller);
     return controller;
 }

@@ -135,9 +135,9 @@ Shape Topknot(Color color) {
 
 Shape Crest(Color color) {
     Clay hair = Clay().Blend(0.5f);
-    for (int i = 0; i < 6; ++i) {
-        const Vec2 way = Vec2::Polar(48 + i * 25.0f);
-        hair.Limb({0, way.y * 3.8f, way.x * 3.6f}, {0, way.y * 7.6f, way.x * 6.6f}, 1.5f, 0.3f);
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 way = Vec2::Polar(50 + i * 14.0f);
+        hair.Limb({0, way.y * 3.8f, way.x * 3.6f}, {i % 3 * 1.7f - 1.7f, way.y * 7.1f, way.x * 6.3f}, 1.5f, 0.3f);
     }
     return Finished(hair, color, 900);
 }

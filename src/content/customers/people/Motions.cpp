@@ -7,7 +7,7 @@ Pose AtCounter() {
 }
 
 Pose Carrying() {
-    return Pose().Hands(3.7f, 13.7f, 6.2f).Head(-3, 0, 0);
+    return Pose().Hands(5.3f, 15, 5.4f).Head(-6, 0, 0);
 }
 
 Pose Seated() {

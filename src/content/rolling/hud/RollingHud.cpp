@@ -23,6 +23,7 @@ constexpr float StashIconSize = 130;
 void BuildItem(Node& root) {
     auto& item = Put(root, At({}, ItemSize)).Add<IngredientCollectItem>();
     Panel(root, At({0, 10}, ItemSize.x)).raycastTarget = false;
+    Patch(root, At({0, 15}, {118, 110}), Palette::Wall, 26);
     item._ingredientImage = Picture(root, At({0, 18}, 112), SpritePtr());
     item._progressFill = Bar(root, At({0, -62}, {128, 38}));
     item.okImage = Picture(root, At({44, -44}, 72), "tick_badge").Self().SetLocalScale(0);
@@ -43,7 +44,7 @@ Widget& AddWidget(MainScene& scene, Node& holder, std::string name, std::initial
 void AddPanel(MainScene& scene, Node& holder) {
     auto& panel = AddWidget<WidgetCollectIngredient>(scene, holder, "Ingredients", {TypeScreen::GAME_HUD});
     panel.itemPrefab = "Rolling/Hud/Ingredient";
-    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Top, {0, -410}, {1040, ItemSize.y}), 14).Self();
+    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Top, {0, -400}, {1040, ItemSize.y}), 14).Self();
     ColumnLayout& unwanted = Column(panel, "Unwanted", At(Anchor::TopLeft, {100, -510}, {ItemSize.x, 540}).Pivot(Anchor::Top), 4);
     unwanted.align = Anchor::Top;
     panel._badMainPanelTransform = unwanted.Self();
@@ -64,7 +65,7 @@ void AddBoost(MainScene& scene, Node& holder) {
 
 void AddStash(MainScene& scene, Node& holder) {
     auto& stash = AddWidget<WidgetSushiStash>(scene, holder, "Stash", {TypeScreen::GAME_HUD, TypeScreen::BONUS_GAME_HUD});
-    stash.stashTransform = Group(stash, "Icons", At(Anchor::Bottom, {170, 300}, StashIconSize));
+    stash.stashTransform = Group(stash, "Icons", At(Anchor::Bottom, {170, 240}, StashIconSize));
     stash.iconPrefab = "Rolling/Hud/StashIcon";
     stash.iconStep = {StashIconSize + 6, 0, 0};
     stash.placeClip = "Place";
@@ -85,6 +86,8 @@ void AddStash(MainScene& scene, Node& holder) {
 void AddScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenRollGameplay>(UiLayer::Play, "ScreenRollGameplay");
     screen._progressBarTransform = Group(screen, "ProgressBar", At(Anchor::Top, {0, -250}, {560, 100}));
+    screen.SetKeysTargetTransform(RectTransform::Of(Group(screen, "Keys", At(Anchor::BottomLeft, {200, 240}, {330, 110}))));
+    screen.SetClosedKeyColor(Color::White);
 }
 
 }  // namespace

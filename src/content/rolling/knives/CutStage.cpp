@@ -7,7 +7,7 @@
 namespace {
 
 /// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
-constexpr Vec3 EyePlace{6, 6, -7}, EyeTarget{0, 1.7, 1};
+constexpr Vec3 EyePlace{6.2, 7, -8}, EyeTarget{0, 2.3, 0.7};
 constexpr float KnifeScale = 0.82f;
 
 void BuildKnife(Node& root) {

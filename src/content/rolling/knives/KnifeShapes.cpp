@@ -148,13 +148,13 @@ Shape Blade(Kind kind) {
     return Builders[int(kind)]();
 }
 
-/// Shaped like a shrine gate.
 Shape GuillotineFrame() {
-    const Shape post = Cylinder(0.42f, 7.2f, 0.1f, 10).OnFloor().Paint(Palette::LanternRed, Gloss::Ceramic) +
-                       Cylinder(0.6f, 0.7f, 0.2f, 10).OnFloor().Paint(Palette::Ink, Gloss::Ceramic);
-    const Shape lintel = Box({10.6, 0.55, 0.9}, 0.18f).Paint(Palette::LanternRed, Gloss::Ceramic) +
-                         Box({11.4, 0.35, 1.2}, 0.15f).Move(0, 0.42f, 0).Paint(Palette::Ink, Gloss::Ceramic);
-    return post.Row(2, {0, 0, 8.2}) + lintel.Slice(Vec3::Right, 1.4f).Bend(-34).Turn(0, 90, 0).Move(0, 7.1f, 0);
+    const Shape post = Box({0.8, 7.2, 0.7}, 0.18f).OnFloor().Paint(Palette::DarkWood, 0.4f) +
+                       Box({1.5, 0.6, 1.1}, 0.22f).OnFloor().Paint(Palette::LanternRed, Gloss::Ceramic) +
+                       Rivet(0, 7.1f, 1.15f, 0.22f);
+    const Shape beam = Box({1, 0.9, 9.6}, 0.25f).Paint(Palette::LanternRed, Gloss::Ceramic) +
+                       Rivet(0, 0.45f, 0.5f, 0.7f) + Rivet(0, 0.45f, 1.1f, 0.2f);
+    return post.Row(2, {0, 0, 8.2}) + beam.Move(0, 7.1f, 0);
 }
 
 Node& AddBlade(Node& parent, Kind kind) {

@@ -18,7 +18,7 @@
 namespace {
 
 /// The camera rides behind the roll and to its right, from where both the spiral and the way ahead are seen.
-constexpr Vec3 EyeOffset{6.2, 5.4, -8.2}, EyeEuler{25, -31, 0};
+constexpr Vec3 EyeOffset{6.3, 6.9, -8.2}, EyeEuler{27, -32.5, 0};
 constexpr float EyeFieldOfView = 56;
 
 ParticleSystem& Silenced(ParticleSystem& effect) {

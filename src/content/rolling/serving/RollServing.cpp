@@ -12,7 +12,7 @@ namespace {
 constexpr float PlateRadius = 5.7f;
 /// Of a usual piece, which is one unit high once it lies on its face.
 constexpr float PieceRadius = 1.22f;
-constexpr Vec3 EyePlace{19, 20, 0}, EyeTarget{0, 2.4, 0};
+constexpr Vec3 EyePlace{18, 16.5, 0}, EyeTarget{0, 4.6, 0};
 
 /// Four pieces round the middle of the plate. Each roll fills one ring, so the dish is balanced whatever their number.
 struct Ring {
@@ -47,7 +47,7 @@ void BuildDish(Node& root) {
     AddSlots(*dish.rollsRoot);
     dish.fxLandingRoll = "Effects/RollLanding";
     for (const float side : {-1.f, 1.f}) {
-        dish._defaultSoucesTransforms.emplace_back(root.AddChild("SaucePlace", {7.2, 0, 2.4 * side}));
+        dish._defaultSoucesTransforms.emplace_back(root.AddChild("SaucePlace", {6.4, 0, 3.5 * side}));
     }
 }
 

@@ -38,6 +38,7 @@ void BuildRunner(Node& root) {
     cockroach.bounds = Bounds::FromCenter({0, 0.25, 0}, {0.9, 0.5, 0.9});
     cockroach.acitveModel = AddSunkModel(cockroach.Self(), "Alive", HazardShapes::Cockroach);
     cockroach.deadModel = AddSunkModel(cockroach.Self(), "Dead", HazardShapes::FlatCockroach);
+    cockroach.deadModel->SetActive(false);
     cockroach.deathEffect = "Rolling/Effects/Squish";
     Animator::AddTo(*cockroach.acitveModel, AnimationClip("Scuttle", 0.16f).Turn("", Oscillate(Vec3{0, 9, 4}, 0.16f)).Loop());
 }

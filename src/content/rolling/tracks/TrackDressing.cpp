@@ -13,6 +13,8 @@ namespace {
 constexpr float MatWidth = 6, MatPieceLength = 12, MatHeight = 0.015f;
 /// The mat goes on past the finish, under the rolls that are lined up for cutting.
 constexpr float RunOut = 36;
+/// The camera flies through it on its way from the customer.
+constexpr float CurtainZ = -13;
 constexpr float PropSpacing = 9;
 
 Color BambooAt(Vec2 uv) {
@@ -20,7 +22,7 @@ Color BambooAt(Vec2 uv) {
     constexpr int Slats = 12;
     const float shade = Rng(Math::FloorToInt(uv.y * Slats) + 1).Value();
     const float toGap = ToWhole(uv.y * Slats);
-    Color mat = Mix(Mix(Color::Hex(0xC39A4E), 0xB08840, shade), 0x7F5A2A, Inside(toGap, 0.07f, 0.16f) * 0.8f);
+    Color mat = Mix(Mix(Color::Hex(0xD4A257), 0xC4904A, shade), 0x96602E, Inside(toGap, 0.07f, 0.16f) * 0.8f);
     mat = Mix(mat, 0xF3E3B8, Inside(ToWhole(uv.x * 3 - 0.5f), 0.016f, 0.008f) * 0.7f);
     return Mix(mat, 0x27407A, Inside(ToWhole(uv.x), 0.045f, 0.004f));
 }
@@ -96,5 +98,6 @@ void DressTrack(Node& track, float finishZ) {
         SetModel(dressing.AddChild("Mat", {0, 0, z}), MatPiece, MatMaterial()).castShadows = false;
     }
     AddModel(dressing, "FinishBanner", FinishBanner, {0, 0, finishZ});
+    Instantiate(Resources::Template("Screens/Curtain"), dressing).SetLocalPosition({0, 0, CurtainZ});
     AddSideProps(dressing, length);
 }

@@ -1,5 +1,6 @@
 #include "game/rolling/hud/SlidingWidget.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -9,17 +10,28 @@ constexpr float SlideSeconds = 0.5f;
 }  // namespace
 
 void SlidingWidget::SlideIn() {
-    slide.Kill();
-    slide = RectTransform::Of(this).SetAnchoredPosition({0, hiddenY}).TweenAnchoredY(0, SlideSeconds).RealTime();
+    Place(0);
+    SlideTo(1);
     Self().SetActive(true);
 }
 
 void SlidingWidget::Hide(bool immediately) {
-    slide.Kill();
     if (immediately) {
+        slide.Kill();
         Self().SetActive(false);
-        return;
+    } else {
+        SlideTo(0).OnComplete(this, [this] { Self().SetActive(false); });
     }
-    slide = RectTransform::Of(this).TweenAnchoredY(hiddenY, SlideSeconds).RealTime();
-    slide.OnComplete(this, [this] { Self().SetActive(false); });
+}
+
+Tween SlidingWidget::SlideTo(float share) {
+    slide.Kill();
+    slide = Tween::Value(this, shownShare, share, SlideSeconds, [this](float value) { Place(value); }).RealTime();
+    return slide;
+}
+
+void SlidingWidget::Place(float share) {
+    shownShare = share;
+    RectTransform::Of(this).SetAnchoredPosition({0, hiddenY * (1 - share)});
+    Self().GetOrAdd<CanvasGroup>().SetAlpha(share);
 }

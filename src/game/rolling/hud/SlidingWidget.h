@@ -3,7 +3,7 @@
 #include "engine/Core.h"
 #include "game/core/screens/IScreenElement.h"
 
-/// A widget that slides down into view and up out of it, in real time.
+/// A widget that slides and fades down into view and up out of it, in real time.
 class SlidingWidget : public Component, public IScreenElement {
 public:
     void Hide(bool immediately) override;
@@ -14,6 +14,10 @@ protected:
     void SlideIn();
 
 private:
+    Tween SlideTo(float share);
+    void Place(float share);
+
     float hiddenY;
+    float shownShare = 0;
     Tween slide;
 };

@@ -7,6 +7,7 @@
 #include "game/core/order/GameStash.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/core/world/Environment.h"
+#include "game/progression/keys/KeyCollector.h"
 #include "game/rolling/boost/XSystem.h"
 #include "game/rolling/hud/ScreenRollGameplay.h"
 #include "game/rolling/rig/PlayerRoll.h"
@@ -74,10 +75,11 @@ void RollingPhase::ActivateProgressBar(ScreenRollGameplay& screen) {
 }
 
 void RollingPhase::ActivateKeysStash(ScreenRollGameplay& screen) {
-    (void)screen;
+    KeyCollector::Instance().ActivateKeyStashOn(screen);
 }
 
 void RollingPhase::DeactivateKeyStash() {
+    RollScreen()->DeactivateDisplayKey();
 }
 
 void RollingPhase::OnLateUpdate() {

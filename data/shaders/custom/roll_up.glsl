@@ -46,6 +46,9 @@ void Deform(inout Vertex v) {
     float angle = 6.2831853 * (_RollingBoundsSizeZ * _RollingNormalize / _LenghtCircle - turns);
     float fromAxis = _Radius + _LayerThickness * turns - v.position.y;
     vec3 axis = vec3(v.position.x, _Radius + _AdditveRadius, mix(_RollingBoundsMinZ, _RollingBoundsMaxZ, _RollingNormalize));
+    if (_RollingNormalize == 1.0 && v.normal.y > 0.9) {
+        fromAxis = 0.0; // the top faces inwards and is never seen, so it shrinks to a line and costs no pixels
+    }
     v.position = axis + TurnAboutX(vec3(0.0, -fromAxis, 0.0), angle);
     v.normal = TurnAboutX(v.normal, angle);
 }

@@ -44,10 +44,9 @@ Widget& AddWidget(MainScene& scene, Node& holder, std::string name, std::initial
 void AddPanel(MainScene& scene, Node& holder) {
     auto& panel = AddWidget<WidgetCollectIngredient>(scene, holder, "Ingredients", {TypeScreen::GAME_HUD});
     panel.itemPrefab = "Rolling/Hud/Ingredient";
-    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Top, {0, -400}, {1040, ItemSize.y}), 14).Self();
-    ColumnLayout& unwanted = Column(panel, "Unwanted", At(Anchor::TopLeft, {100, -510}, {ItemSize.x, 540}).Pivot(Anchor::Top), 4);
-    unwanted.align = Anchor::Top;
-    panel._badMainPanelTransform = unwanted.Self();
+    constexpr Vec2 RowSize{1040, ItemSize.y};
+    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Bottom, {0, 270}, RowSize), 14).Self();
+    panel._badMainPanelTransform = Row(panel, "Unwanted", At(Anchor::Bottom, {0, 425}, RowSize), 14).Self();
 }
 
 void AddBoost(MainScene& scene, Node& holder) {
@@ -64,10 +63,11 @@ void AddBoost(MainScene& scene, Node& holder) {
 }
 
 void AddStash(MainScene& scene, Node& holder) {
-    auto& stash = AddWidget<WidgetSushiStash>(scene, holder, "Stash", {TypeScreen::GAME_HUD, TypeScreen::BONUS_GAME_HUD});
-    stash.stashTransform = Group(stash, "Icons", At(Anchor::Bottom, {170, 240}, StashIconSize));
+    auto& stash =
+        AddWidget<WidgetSushiStash>(scene, holder, "Stash", {TypeScreen::GAME_HUD, TypeScreen::BONUS_GAME_HUD});
+    stash.stashTransform = Group(stash, "Icons", At(Anchor::TopRight, {-115, -690}, StashIconSize));
     stash.iconPrefab = "Rolling/Hud/StashIcon";
-    stash.iconStep = {StashIconSize + 6, 0, 0};
+    stash.iconStep = {0, StashIconSize + 6, 0};
     stash.placeClip = "Place";
     stash.hideClip = "Vanish";
 
@@ -75,7 +75,7 @@ void AddStash(MainScene& scene, Node& holder) {
     Picture(placing, Sized(StashIconSize), "orders/roll").Self().name = "Roll";
     AnimatorController controller;
     controller.Add(AnimationClip(stash.placeClip, 0.4f)
-                       .Move("Roll", {{0, {0, 420, 0}}, {0.4, {}, Ease::OutBounce}})
+                       .Move("Roll", {{0, {-380, 200, 0}}, {0.4, {}, Ease::OutCubic}})
                        .Grow("Roll", {{0, 0}, {0.1, 1.5}, {0.4, 1}}));
     controller.Add(AnimationClip(stash.hideClip, 0.2f).Grow("Roll", {{0, 1}, {0.08, 1.25}, {0.2, 1}}));
     stash.stashAnimator = Animator::AddTo(placing, controller);
@@ -86,7 +86,8 @@ void AddStash(MainScene& scene, Node& holder) {
 void AddScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenRollGameplay>(UiLayer::Play, "ScreenRollGameplay");
     screen._progressBarTransform = Group(screen, "ProgressBar", At(Anchor::Top, {0, -250}, {560, 100}));
-    screen.SetKeysTargetTransform(RectTransform::Of(Group(screen, "Keys", At(Anchor::BottomLeft, {200, 240}, {330, 110}))));
+    screen.SetKeysTargetTransform(
+        RectTransform::Of(Group(screen, "Keys", At(Anchor::TopLeft, {195, -370}, {330, 110}))));
     screen.SetClosedKeyColor(Color::White);
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 /// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
-constexpr Vec3 EyePlace{6.2, 7, -8}, EyeTarget{0, 2.3, 0.7};
+constexpr Vec3 EyePlace{5.2, 6.6, -8}, EyeTarget{0.2, 2.1, 0.5};
 constexpr float KnifeScale = 0.82f;
 
 void BuildKnife(Node& root) {
@@ -23,7 +23,9 @@ void BuildKnife(Node& root) {
 }  // namespace
 
 void RegisterCutStage() {
-    Resources::RegisterTemplate("Rolling/Effects/Cut", [](Node& root) { Effects::Crumbs(root, 2.4f, Palette::Rice, 14); });
+    Resources::RegisterTemplate("Rolling/Effects/Cut",
+                                [](Node& root) { Effects::Crumbs(root, 2.4f, Palette::Rice, 14); });
     Resources::RegisterTemplate("Rolling/Knife", BuildKnife);
-    Resources::RegisterTemplate("Rolling/CutPhase", [](Node& root) { root.Add<CutPhase>().knifePrefab = "Rolling/Knife"; });
+    Resources::RegisterTemplate("Rolling/CutPhase",
+                                [](Node& root) { root.Add<CutPhase>().knifePrefab = "Rolling/Knife"; });
 }

@@ -44,9 +44,20 @@ ParticleSystem& AddSkid(Node& node) {
     return dust;
 }
 
+/// Two discs, just inside the faces of one piece.
+Shape Backing() {
+    return Shapes::Flat(Shapes::Circle(0.97f, 20))
+        .Turn(0, 0, -90)
+        .Move(0.42f, 0, 0)
+        .Paint(Color::Hex(0xE8D6BC))
+        .Mirrored();
+}
+
 void BuildRoll(Node& root) {
     auto& roll = root.Add<Roll>();
     roll.root = root.AddChild("Root");
+    roll.backing = roll.root->AddChild("Backing");
+    for (int i = 0; i < Roll::PieceCount; ++i) AddModel(*roll.backing, "Discs", Backing, {i - 1.5, 0, 0});
     roll.moisture = AddMoisture(root.AddChild("Moisture", {0, 0.1, -0.5}));
     roll.breakTrail = AddSkid(root.AddChild("Skid", {0, 0.1, -0.4}));
     roll.speedTrail = Effects::SpeedLines(root.AddChild("Streaks", {0, 1.5, 3}), 3.2f);

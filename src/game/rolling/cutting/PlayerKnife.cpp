@@ -146,12 +146,10 @@ void PlayerKnife::End() {
 void PlayerKnife::InitiateParticle() {
     const Color color = slicedRolls.front()->Require<ColorAbility>().Color();
     ParticleSystem& drops = *_dropEffector->_dropEffect;
-    drops.emission = true;
-    drops.startColor = color;
+    const auto takeColor = [color](ParticleSystem& system) { system.startColor = color; };
+    drops.ForEach(takeColor).emission = true;
     drops.Stop();
     drops.Play();
     _dropEffector->_dropPartiecle->SetColor(color, drops.duration);
-    Instantiate(_sliceEffect, knifeOrgin->Position() + Vec3::Up * BurstHeight).ForEach([color](ParticleSystem& system) {
-        system.startColor = color;
-    });
+    Instantiate(_sliceEffect, knifeOrgin->Position() + Vec3::Up * BurstHeight).ForEach(takeColor);
 }

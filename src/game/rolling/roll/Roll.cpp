@@ -72,6 +72,7 @@ void Roll::UpdateRoll() {
 void Roll::UpdateRoot() {
     root->SetLocalPosition(Vec3::Up * (CalculatedRadius + LayerThickness()));
     root->SetLocalRotation(Quat::AngleAxis(calculatedAngle + additveAngle, Vec3::Right));
+    backing->SetLocalScale({1, CalculatedRadius, CalculatedRadius});
 }
 
 void Roll::UpdateBounds() {

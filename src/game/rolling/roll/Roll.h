@@ -59,6 +59,9 @@ public:
 
     /// The middle of the cylinder, under which hangs all that has been wound up.
     Ref<Node> root;
+    /// Of radius 1, and scaled to the roll's: it closes the chinks between the layers, whose hidden faces are not
+    /// drawn.
+    Ref<Node> backing;
     float baseRadius = 0.25f;
     /// The trail of a sheet being rolled, the skid on the bare table, the streaks of top speed and the landing.
     Ref<ParticleSystem> moisture, breakTrail, speedTrail, slap;
@@ -85,6 +88,7 @@ private:
     void WindOn();
     void EndRoll(ComplexSurface& surface);
     void FreezeRollSurface();
+    void BuryUnder(float newTurns);
     Task DetectingBadTouch(float detectTime);
     float SumOverSheets(const std::function<float(const ComplexSurface&)>& length) const;
 

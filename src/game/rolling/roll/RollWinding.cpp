@@ -11,6 +11,7 @@
 #include "game/rolling/rig/RollMover.h"
 #include "game/rolling/roll/Roll.h"
 #include "game/rolling/sheets/ComplexSurface.h"
+#include "game/rolling/sheets/NewRollingSurface.h"
 #include "game/rolling/track/LevelObject.h"
 #include "game/rolling/track/RollOrder.h"
 #include "game/rolling/track/RollingPhaseData.h"
@@ -99,8 +100,17 @@ void Roll::FreezeRollSurface() {
     const Vec3 position = unspin * (copy.LocalPosition() - root->LocalPosition());
     copy.SetParent(root, Keep::Local);
     copy.SetLocalPosition(position).SetLocalRotation(unspin * copy.LocalRotation());
+    BuryUnder(rollSurface->Angle() / 360);
     rolledSurfaces.push_back(rollSurface);
     rollSurface = nullptr;
+}
+
+void Roll::BuryUnder(float newTurns) {
+    float oldTurns = 0;
+    for (int i = int(rolledSurfaces.size()) - 1; i >= 0 && oldTurns <= RollUp::VisibleTurns; --i) {
+        for (const auto& part : rolledSurfaces[i]->Surfaces()) part->Bury(oldTurns + newTurns);
+        oldTurns += rolledSurfaces[i]->Angle() / 360;
+    }
 }
 
 Task Roll::DetectingBadTouch(float detectTime) {

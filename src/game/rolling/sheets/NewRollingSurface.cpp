@@ -34,6 +34,10 @@ void NewRollingSurface::EvaluateBakeRollup(float share) {
     Drawn().mesh = instanceMesh;
 }
 
+void NewRollingSurface::Bury(float turnsOnTop) {
+    if (isBaked) instanceMesh->Edit().indices = winding.VisibleIndices(mesh->Data(), turnsOnTop);
+}
+
 void NewRollingSurface::Measure(float share) {
     normalize = Math::Clamp01(share);
     if (!mesh) mesh = Drawn().mesh;

@@ -12,6 +12,8 @@ public:
     /// Hands the present winding to the shader. Does nothing once baked.
     virtual void EvaluateRollup(float share);
     void EvaluateBakeRollup(float share);
+    /// Drops the baked faces that so many later turns have covered.
+    void Bury(float turnsOnTop);
     /// Lets go of the part's own mesh.
     void Dispose();
     /// Splits the flat part at a fraction of its length, and answers the new part, which lies before that place.

@@ -6,6 +6,13 @@
 
 using SheetBox::Along;
 
+namespace {
+
+/// The y of a normal above which it belongs to the top of a sheet, which winding turns inwards.
+constexpr float FacesUp = 0.9f;
+
+}  // namespace
+
 RollUp::Point RollUp::Map(Point flat) const {
     Vec3 p = flat.position;
     const float t = Along(kept, p);
@@ -31,15 +38,26 @@ MeshData RollUp::Bake(const MeshData& flat) const {
         wound.positions[i] = point.position;
         wound.normals[i] = point.normal;
     }
-    wound.indices.clear();
+    wound.indices = VisibleIndices(flat, 0);
+    return wound;
+}
+
+std::vector<uint32_t> RollUp::VisibleIndices(const MeshData& flat, float turnsOnTop) const {
+    const auto isBefore = [&](uint32_t corner) { return Along(sheet, flat.positions[corner]) < clip.x; };
+    const auto isAfter = [&](uint32_t corner) { return Along(sheet, flat.positions[corner]) > clip.y; };
+    const auto isHidden = [&](uint32_t corner) {
+        const float depth = turnsOnTop + (kept.max.z - flat.positions[corner].z) / lenghtCircle;
+        const float facing = flat.normals[corner].y;
+        return normalize == 1 && (facing > FacesUp || (facing < -FacesUp && depth > VisibleTurns));
+    };
+    std::vector<uint32_t> visible;
     for (size_t i = 0; i < flat.indices.size(); i += 3) {
         const std::span corners(&flat.indices[i], 3);
-        const auto isBefore = [&](uint32_t corner) { return Along(sheet, flat.positions[corner]) < clip.x; };
-        const auto isAfter = [&](uint32_t corner) { return Along(sheet, flat.positions[corner]) > clip.y; };
-        if (std::ranges::all_of(corners, isBefore) || std::ranges::all_of(corners, isAfter)) continue;
-        wound.indices.insert(wound.indices.end(), corners.begin(), corners.end());
+        using std::ranges::all_of;
+        if (all_of(corners, isBefore) || all_of(corners, isAfter) || all_of(corners, isHidden)) continue;
+        visible.insert(visible.end(), corners.begin(), corners.end());
     }
-    return wound;
+    return visible;
 }
 
 void RollUp::WriteTo(PropertyBlock& shader) const {

@@ -9,6 +9,8 @@ struct MeshData;
 /// `Map` and `data/shaders/custom/roll_up.glsl` must stay the same mapping, or a sheet jumps when it is frozen.
 struct RollUp {
     static constexpr float LayerThickness = 0.08f;
+    /// How many turns deep one can see into a roll, between the uneven edges of its layers.
+    static constexpr float VisibleTurns = 2;
 
     struct Point {
         Vec3 position, normal;
@@ -16,8 +18,11 @@ struct RollUp {
 
     /// Where a vertex of the flat sheet goes.
     Point Map(Point flat) const;
-    /// The wound mesh, without the triangles that the clip has collapsed.
+    /// The wound mesh, with the triangles of `VisibleIndices`.
     MeshData Bake(const MeshData& flat) const;
+    /// The triangles that can be seen under so many later turns. Those that the clip has collapsed are left out, and
+    /// so are the faces hidden within the spiral, since the software renderer pays for every layer.
+    std::vector<uint32_t> VisibleIndices(const MeshData& flat, float turnsOnTop) const;
     void WriteTo(PropertyBlock& shader) const;
 
     /// The whole sheet, and its kept range.

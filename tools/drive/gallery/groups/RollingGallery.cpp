@@ -1,9 +1,28 @@
 #include "content/rolling/sheets/Sheets.h"
+#include "drive/GameProbe.h"
 #include "drive/gallery/Gallery.h"
+#include "drive/player/Player.h"
 #include "engine/Core.h"
 #include "game/core/data/EnumNames.h"
+#include "game/core/level/LevelAssets.h"
+#include "game/core/level/LevelData.h"
+#include "game/core/level/Runtime.h"
 
 namespace {
+
+/// A strip of the hardest track, played well from the first sheet to the served dish.
+void AddPlayedOrder(Gallery& gallery) {
+    Driver& driver = gallery.NewGame();
+    for (LevelData* level : LevelAssets::All()) {
+        if (level->name == "roll_emperor") Runtime::Instance().LoadDetachedLevel(level);
+    }
+    Player player(driver, Style::Good);
+    player.PlayUntil([] { return GameProbe::Phase().has_value(); });
+    gallery.AddStrip("order", 24, 44, [&](float seconds) {
+        const double end = Time::RealNow() + seconds;
+        player.PlayUntil([end] { return Time::RealNow() >= end; });
+    });
+}
 
 const GalleryGroup rolling("rolling", [](Gallery& gallery) {
     gallery.BeginSheet("sheets");
@@ -21,6 +40,8 @@ const GalleryGroup rolling("rolling", [](Gallery& gallery) {
     gallery.AddModel("Cockroach", Resources::Template("Rolling/Cockroach"), {{.yaw = -140, .pitch = 35}});
     gallery.AddTemplates("Rolling/Dish");
     gallery.AddTemplates("Knives/K_", {{.yaw = -70, .pitch = 15}});
+
+    AddPlayedOrder(gallery);
 });
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/DataFiles.h"
 #include "engine/platform/StartupError.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -28,6 +30,14 @@ void ShrinkToDesktop(int& width, int& height) {
     const float scale = desktop.h * LargestHeightShare / height;
     width = int(width * scale);
     height = int(height * scale);
+}
+
+void SetIcon(SDL_Window& window) {
+    Image icon = Image::FromSvg(DataFiles::Read("icon.svg"));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(&window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ Window::Window(Kind kind, int width, int height)
 
     if (kind == Kind::OnDisplay) {
         SDL_SetWindowMinimumSize(window.get(), std::min(width, SmallestWidth), std::min(height, SmallestHeight));
+        SetIcon(*window);
         SDL_GL_SetSwapInterval(1);
         events = std::make_unique<WindowEvents>(*window);
     }

@@ -16,14 +16,17 @@ namespace {
 constexpr Color Beam = Color::Hex(0x9DFF8A), Cocoa = Color::Hex(0x4B2E22);
 
 Shape Saucer() {
-    const Shape hull = Lathe(Smooth({{0, -1.6}, {4.5, -1.5}, {9, 0}, {7, 1.2}, {0, 2}}), 22).Paint(Steel, Gloss::Metal).Stripes(Vec3::Up, 9, 0.7f, Purple);
+    const Shape hull = Lathe(Smooth({{0, -1.6}, {4.5, -1.5}, {9, 0}, {7, 1.2}, {0, 2}}), 22)
+                           .Paint(Steel, Gloss::Metal)
+                           .Stripes(Vec3::Up, 9, 0.7f, Purple);
     const Shape lamps = Sphere(0.75f, 6).Move(8.2f, 0.4f, 0).Ring(5);
     return hull + lamps.Paint(Gold, Gloss::Liquid) + lamps.Turn(0, 36, 0).Paint(Red, Gloss::Liquid);
 }
 
 Shape Pilot() {
     const Shape antenna = Capsule({0.7, 1.4, 0}, {1.4, 2.6, 0}, 0.12f, 4) + Sphere(0.35f, 6).Move(1.4f, 2.6f, 0);
-    return (Ellipsoid({2, 1.7, 1.7}) + antenna.Mirrored()).Paint(Avocado, Gloss::Plastic) + Eyes(0.62f, 1.4f).Move(0, 0.3f, 1.4f) + Smile(1).Move(0, -0.7f, 1.55f);
+    return (Ellipsoid({2, 1.7, 1.7}) + antenna.Mirrored()).Paint(Avocado, Gloss::Plastic) +
+           Eyes(0.62f, 1.4f).Move(0, 0.3f, 1.4f) + Smile(1).Move(0, -0.7f, 1.55f);
 }
 
 void BuildAlien(Node& root) {
@@ -33,27 +36,37 @@ void BuildAlien(Node& root) {
     Node& ship = gag.stage.AddChild("Ship", Gag::Head + Vec3{0, 10, 0});
     AddModel(ship, "Hull", Saucer);
     AddModel(ship, "Pilot", Pilot, {0, 3.2, 0});
-    AddModel(ship, "Dome", [] { return Sphere(4.2f, 14).Keep(Above(0)).Paint(Sky, Gloss::Liquid); }, {0, 1.6, 0}, Materials::Glass());
+    AddModel(
+        ship, "Dome", [] { return Sphere(4.2f, 14).Keep(Above(0)).Paint(Sky, Gloss::Liquid); }, {0, 1.6, 0},
+        Materials::Glass());
     const auto cone = [] { return Lathe({{8.5, -32}, {4.4, -1}}).Paint(Beam.WithAlpha(0.3f)); };
     Node& beam = ship.AddChild("Beam");
-    Play(AddModel(beam, "Light", cone, {}, Materials::Veil()), Scene().Stretch("", {{0.7, {1, 0, 1}}, {1.1, Vec3::One}}));
+    Play(AddModel(beam, "Light", cone, {}, Materials::Veil()),
+         Scene().Stretch("", {{0.7, {1, 0, 1}}, {1.1, Vec3::One}}));
     Effects::Sparkles(beam.AddChild("Sparkles", {0, -11, 0}), 7, Beam);
     Play(ship, Scene()
                    .Turn("Hull", Spin({0, 160, 0}))
-                   .Move("", {{0, {-30, 12, 0}}, {0.8, {}, Ease::OutBack}, {LiftAt, {}}, {LiftAt + LiftSeconds, {0, Lift, 0}, Ease::InQuad},
-                              {4, OverDish + Vec3{0, Lift, 0}}, {4.5, OverDish + Vec3{0, -2, 0}, Ease::OutQuad},
-                              {6.4, OverDish + Vec3{0, -2, 0}}, {7.2, OverDish + Vec3{40, 20, 0}, Ease::InBack}})
-                   .Active("", {{0, true}, {7.2, false}}));
+                   .Move("", {{0, {-30, 12, 0}},
+                              {0.8, {}, Ease::OutBack},
+                              {LiftAt, {}},
+                              {LiftAt + LiftSeconds, {0, Lift, 0}, Ease::InQuad},
+                              {4, OverDish + Vec3{0, Lift, 0}},
+                              {4.5, OverDish + Vec3{0, -2, 0}, Ease::OutQuad},
+                              {6.6, OverDish + Vec3{0, -2, 0}},
+                              {7.5, OverDish + Vec3{0, Lift, 0}}})
+                   .Active("", {{0, true}, {7.5, false}}));
 
     auto& ray = *(gag.effect._alienRay = beam.Add<AlienRay>());
     ray._topPoint = ship;
-    ray._moveCurve = ray._dishMoveCurve = Ease::InQuad;
+    ray._moveCurve = Ease::InQuad;
+    // Up into the saucer, and then away with it.
+    ray._dishMoveCurve = {{0, 0}, {0.5, 0.26}, {0.65, 0.26}, {1, 1}};
     ray._moveDelay = LiftAt;
     ray._durationMove = LiftSeconds;
     ray._yOffset = Lift;
     ray._dishRayLocalScale = {0.9, 0.6, 0.9};
     ray._moveDishDelay = 0.1f;
-    ray._durationDishMove = 1.6f;
+    ray._durationDishMove = 2.6f;
     ray._yDishOffset = Lift;
 }
 
@@ -63,7 +76,8 @@ Shape Biscuit(bool open) {
     for (int i = 0; i < 48; ++i) fluted.push_back(Vec2::Polar(i * 7.5f, i % 2 ? 1 : 0.95f));
     const Shape studs = Sphere(0.05f, 4).Move(0.86f, 0, 0).Ring(20).Turn(90, 0, 0).Move(0, 0, 0.06f);
     const Shape wafer = (Extrude(fluted, 0.13f, 0.03f, 1) + studs).Paint(Cocoa);
-    const Shape back = wafer.Move(0, 0, -0.14f) + Cylinder(open ? 0.74f : 0.92f, 0.18f, 0.06f, 24).Turn(90, 0, 0).Paint(White, Gloss::Plastic);
+    const Shape back = wafer.Move(0, 0, -0.14f) +
+                       Cylinder(open ? 0.74f : 0.92f, 0.18f, 0.06f, 24).Turn(90, 0, 0).Paint(White, Gloss::Plastic);
     return open ? back : back + (wafer + Extrude(Star(8, 0.55f, 0.3f), 0.22f).Paint(Chocolate)).Move(0, 0, 0.14f);
 }
 
@@ -73,7 +87,8 @@ void BuildOreo(Node& root) {
     // It arrives just after the customer has picked the dish up.
     Node& roller = root.AddChild("Roller", {0, 0, 47});
     auto& reaction = *(gag.effect._oreoReaction = roller.Add<OreoReaction>());
-    reaction._oreoBody = AddModel(roller, "Biscuit", [] { return Biscuit(true).Scale(Radius); }, {-6, Radius + 2, 0}).SetLocalEuler(FacingCamera);
+    reaction._oreoBody = AddModel(roller, "Biscuit", [] { return Biscuit(true).Scale(Radius); }, {-6, Radius + 2, 0})
+                             .SetLocalEuler(FacingCamera);
     reaction._moveSpeed = Speed;
     reaction._rotationSpeed = -2.2f * Speed / Radius * Math::RadToDeg;
     reaction._hitDistance = 1;
@@ -98,8 +113,13 @@ Shape FirTree() {
     Shape tree = Cylinder(1.4f, 12, 0, 8).Move(0, 6, 0).Paint(Brown);
     for (int tier = 0; tier < 4; ++tier) {
         const float radius = 7.4f - 1.4f * tier, y = 11 + 5.4f * tier;
-        tree += (Cone(radius, 9, 12).OnFloor(y) + Sphere(radius / 4.5f, 5).Move(radius * 0.82f, y + 0.4f, 0).Ring(10)).Paint(Color::Hex(0x2F9E55));
-        tree += Sphere(0.85f, 7).Move(radius * 0.8f, y + 2.6f, 0).Ring(5).Turn(0, tier * 35.f, 0).Paint(std::array{Red, Gold, Sky, Pink}[tier], Gloss::Liquid);
+        tree += (Cone(radius, 9, 12).OnFloor(y) + Sphere(radius / 4.5f, 5).Move(radius * 0.82f, y + 0.4f, 0).Ring(10))
+                    .Paint(Color::Hex(0x2F9E55));
+        tree += Sphere(0.85f, 7)
+                    .Move(radius * 0.8f, y + 2.6f, 0)
+                    .Ring(5)
+                    .Turn(0, tier * 35.f, 0)
+                    .Paint(std::array{Red, Gold, Sky, Pink}[tier], Gloss::Liquid);
     }
     return tree + Extrude(Star(5, 2.6f, 1.3f), 1, 0.4f).Move(0, 37, 0).Paint(Gold, Gloss::Metal);
 }
@@ -121,11 +141,14 @@ void BuildPresent(Node& root) {
     tree._dishFlameEffect = "Reactions/RocketFlame";
     tree._dishRotationSpeed = 180;
     Play(AddModel(gag.stage, "Gift", [] { return GiftBox(Red); }, {8, 0, 1}).SetLocalEuler({0, 20, 0}), Appear(0.2f));
-    Play(AddModel(gag.stage, "Gift", [] { return GiftBox(Blue); }, {-8, 0, 0}).SetLocalEuler({0, -25, 0}), Appear(0.4f));
+    Play(AddModel(gag.stage, "Gift", [] { return GiftBox(Blue); }, {-8, 0, 0}).SetLocalEuler({0, -25, 0}),
+         Appear(0.4f));
 }
 
 Shape EggShell(float scale, Color color) {
-    return Lathe(Smooth({{0, -13}, {5.6, -10.6}, {8, -3}, {6.4, 6.5}, {3.2, 12}, {0, 13.2}})).Scale(scale).Paint(color, Gloss::Ceramic);
+    return Lathe(Smooth({{0, -13}, {5.6, -10.6}, {8, -3}, {6.4, 6.5}, {3.2, 12}, {0, 13.2}}))
+        .Scale(scale)
+        .Paint(color, Gloss::Ceramic);
 }
 
 /// Two halves that snap shut along `axis`.
@@ -145,15 +168,21 @@ Shape FoilEgg() {
 }
 
 Shape EggBow() {
-    const Shape loop = Ellipsoid({3.2, 2.2, 1}, 10).Turn(0, 0, 15).Move(3, 0.5f, 0) + Capsule({0.6, -0.6, 0}, {2.6, -4.4, 0}, 0.7f, 6);
-    return (Torus(7.5f, 0.7f) + (loop.Mirrored() + Sphere(1.4f, 8)).Move(0, 0, 8.2f)).Move(0, 3, 0).Paint(Red, Gloss::Ceramic);
+    const Shape loop =
+        Ellipsoid({3.2, 2.2, 1}, 10).Turn(0, 0, 15).Move(3, 0.5f, 0) + Capsule({0.6, -0.6, 0}, {2.6, -4.4, 0}, 0.7f, 6);
+    return (Torus(7.5f, 0.7f) + (loop.Mirrored() + Sphere(1.4f, 8)).Move(0, 0, 8.2f))
+        .Move(0, 3, 0)
+        .Paint(Red, Gloss::Ceramic);
 }
 
 Shape Bulldozer() {
-    const Shape track = Box({1.2, 2, 6}, 0.58f).Move(2.2f, 1, 0).Paint(Charcoal) + Cylinder(0.6f, 1.4f, 0.1f, 8).Turn(0, 0, 90).Row(3, {0, 0, 1.8}).Move(2.2f, 1, 0).Paint(Steel);
+    const Shape track = Box({1.2, 2, 6}, 0.58f).Move(2.2f, 1, 0).Paint(Charcoal) +
+                        Cylinder(0.6f, 1.4f, 0.1f, 8).Turn(0, 0, 90).Row(3, {0, 0, 1.8}).Move(2.2f, 1, 0).Paint(Steel);
     const Shape body = Box({3.8, 2.2, 5.4}, 0.5f).Move(0, 2.6f, 0) + Box({3.4, 3, 2.8}, 0.5f).Move(0, 4.8f, -1);
-    return track.Mirrored() + body.Paint(Yellow, Gloss::Plastic) + Box({3.55, 1.4, 2}, 0.3f).Move(0, 5.1f, -0.8f).Paint(Sky, Gloss::Liquid) +
-           (Box({7, 3, 0.6}, 0.25f).Move(0, 1.6f, 4) + Capsule({0.9, 3.6, 1.6}, {0.9, 5.6, 1.6}, 0.3f, 6)).Paint(Steel, Gloss::Metal);
+    return track.Mirrored() + body.Paint(Yellow, Gloss::Plastic) +
+           Box({3.55, 1.4, 2}, 0.3f).Move(0, 5.1f, -0.8f).Paint(Sky, Gloss::Liquid) +
+           (Box({7, 3, 0.6}, 0.25f).Move(0, 1.6f, 4) + Capsule({0.9, 3.6, 1.6}, {0.9, 5.6, 1.6}, 0.3f, 6))
+               .Paint(Steel, Gloss::Metal);
 }
 
 void BuildKinder(Node& root) {
@@ -163,15 +192,21 @@ void BuildKinder(Node& root) {
     Node& egg = root.AddChild("Egg", {2, 20, 0}, FacingCamera);
     Node& wrapping = Play(AddModel(egg, "Wrapping", FoilEgg), Scene().Turn("", {{0, {}}, {0.7, {0, 720, 0}}}));
     Node& wrapped = AddModel(egg, "Wrapped", [] { return FoilEgg() + EggBow(); });
-    Play(wrapped, Scene().Squash("", {{0, 0.8f}, {0.7, 1, Ease::OutElastic}}).Turn("", Oscillate(Vec3{0, 0, 7}, 0.8f)).Move("", Hop(1.2f, 0.4f)));
+    Play(wrapped, Scene()
+                      .Squash("", {{0, 0.8f}, {0.7, 1, Ease::OutElastic}})
+                      .Turn("", Oscillate(Vec3{0, 0, 7}, 0.8f))
+                      .Move("", Hop(1.2f, 0.4f)));
     Effects::Confetti(wrapped.AddChild("Confetti", {0, 6, 8}), 12, 40);
-    const std::array<Node*, 4> steps{&AddHalves(egg, 0.94f, Cream, Vec3::Up), &AddHalves(egg, 1, Chocolate, Vec3::Right), &wrapping, &wrapped};
-    for (size_t i = 0; i < steps.size(); ++i) reaction._kinderReactionSteps[i] = Hidden(*steps[i]).Add<KinderReactionStep>();
+    const std::array<Node*, 4> steps{&AddHalves(egg, 0.94f, Cream, Vec3::Up),
+                                     &AddHalves(egg, 1, Chocolate, Vec3::Right), &wrapping, &wrapped};
+    for (size_t i = 0; i < steps.size(); ++i)
+        reaction._kinderReactionSteps[i] = Hidden(*steps[i]).Add<KinderReactionStep>();
 
     reaction._dishPusher = Hidden(root.AddChild("Pusher"));
     reaction._dishPusherItem = reaction._dishPusher->AddChild("Blade");
     AddModel(*reaction._dishPusherItem, "Bulldozer", Bulldozer, {0, 0, 10.5}).SetLocalEuler({0, 180, 0});
-    Play(*reaction._dishPusherItem, Scene().Move("", {{0, {0, 0, 10}}, {0.45, {}, Ease::Linear}, {3, {0, 0, -44}, Ease::InSine}}));
+    Play(*reaction._dishPusherItem,
+         Scene().Move("", {{0, {0, 0, 10}}, {0.45, {}, Ease::Linear}, {3, {0, 0, -44}, Ease::InSine}}));
 }
 
 }  // namespace
@@ -181,5 +216,6 @@ void RegisterAbductionGags() {
     Resources::RegisterTemplate("DishEffects/Oreo", BuildOreo);
     Resources::RegisterTemplate("DishEffects/Present", BuildPresent);
     Resources::RegisterTemplate("DishEffects/Kinder", BuildKinder);
-    Resources::RegisterTemplate("Reactions/RocketFlame", [](Node& root) { Effects::Fire(root.AddChild("Flame", {}, {180, 0, 0}), 3.5f); });
+    Resources::RegisterTemplate("Reactions/RocketFlame",
+                                [](Node& root) { Effects::Fire(root.AddChild("Flame", {}, {180, 0, 0}), 3.5f); });
 }

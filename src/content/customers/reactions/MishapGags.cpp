@@ -39,7 +39,7 @@ std::pair<Node&, Node&> AddFlask(Node& root, Color potion) {
 
 Look Singed() {
     Look look = Cast::Named("Alchemist").look;
-    look.skin = Color::Hex(0x9C8A94);
+    look.skin = Color::Hex(0xDCC6BE);
     look.top = look.bottom = Purple.Darker(0.45f);
     look.headwear = [] { return Hair::Spiky(Soot) + Hair::Tufts(Soot, 2.4f) + Hair::Beard(Soot); };
     return look;
@@ -55,7 +55,9 @@ void BuildAlchemist(Node& root) {
     reaction._leftLiquid = leftStream;
     reaction._rightFlask = rightFlask;
     reaction._rightLiquid = rightStream;
-    reaction._drop = AddModel(root, "Sweat", [] { return Lathe(Smooth({{0, -1}, {0.9, -0.3}, {0.5, 0.8}, {0, 1.8}}), 10).Paint(Sky, Gloss::Liquid); });
+    reaction._drop = AddModel(root, "Sweat", [] {
+        return Lathe(Smooth({{0, -1}, {0.9, -0.3}, {0.5, 0.8}, {0, 1.8}}), 10).Paint(Sky, Gloss::Liquid);
+    });
     reaction._explosionFx = "Reactions/PotionBlast";
     reaction._explodedFaceMesh = BodyMesh(Singed());
 
@@ -66,9 +68,13 @@ void BuildAlchemist(Node& root) {
 }
 
 Shape Extinguisher() {
-    const Shape tank = Capsule({0, -2.6, 0}, {0, 1.4, 0}, 1.5f, 12).Paint(Red, Gloss::Ceramic).Stripes(Vec3::Up, 20, 1.5f, Cream, -0.4f);
-    const Shape horn = Lathe({{0.3, 0}, {1, 2.6}, {0, 2.4}}, 10).Aim(Vec3::Forward).Move(0, 3.4f, 0.4f) + Box({0.5, 0.35, 2.4}, 0.15f).Turn(15, 0, 0).Move(0, 4, -0.8f);
-    return tank + horn.Paint(Charcoal, Gloss::Plastic) + Cylinder(0.5f, 1.2f, 0.1f, 8).Move(0, 3.2f, 0).Paint(Gold, Gloss::Metal);
+    const Shape tank = Capsule({0, -2.6, 0}, {0, 1.4, 0}, 1.5f, 12)
+                           .Paint(Red, Gloss::Ceramic)
+                           .Stripes(Vec3::Up, 20, 1.5f, Cream, -0.4f);
+    const Shape horn = Lathe({{0.3, 0}, {1, 2.6}, {0, 2.4}}, 10).Aim(Vec3::Forward).Move(0, 3.4f, 0.4f) +
+                       Box({0.5, 0.35, 2.4}, 0.15f).Turn(15, 0, 0).Move(0, 4, -0.8f);
+    return tank + horn.Paint(Charcoal, Gloss::Plastic) +
+           Cylinder(0.5f, 1.2f, 0.1f, 8).Move(0, 3.2f, 0).Paint(Gold, Gloss::Metal);
 }
 
 /// Leaves blobs of foam behind wherever its node goes.
@@ -84,17 +90,17 @@ Node& AddFoamTrail(Node& node, float size) {
 }
 
 void AddFoam(FiremanReaction& reaction, const Gag& gag) {
-    const auto heap = [] { return Cloud(4.6f); };
+    const auto heap = [] { return Cloud(4.6f, Color::Hex(0xF2FAFF)); };
     Node& root = gag.effect.Self();
     // The script's distances are those of a far larger room; these two parents bring them to the size of ours.
     Node& backWall = root.AddChild("BackWall", {-15, 30, 0}).SetLocalScale(0.7f);
     Node& sideWalls = root.AddChild("SideWalls", {30, 20, 0}).SetLocalScale(0.24f);
     reaction._wallEffects = {AddFoamTrail(backWall.AddChild("Foam"), 10), AddFoamTrail(sideWalls.AddChild("Foam"), 26),
-                             Play(AddModel(gag.stage, "Heap", heap, {9, 1, 0}, Materials::Glowing()), Appear()),
-                             Play(AddModel(gag.stage, "Heap", heap, {-9, 1, 2}, Materials::Glowing()), Appear()),
+                             Play(AddModel(gag.stage, "Heap", heap, {9, 1, 0}), Appear()),
+                             Play(AddModel(gag.stage, "Heap", heap, {-9, 1, 2}), Appear()),
                              root.AddChild("Flood", {0, -14, 0}, FacingCamera)};
     for (const Vec3 place : {Vec3{0, 3, 13}, Vec3{-6, 6, 3}, Vec3{6, 7, 3}, Vec3{0, 12, -3}}) {
-        AddModel(*reaction._wallEffects.back(), "Foam", heap, place, Materials::Glowing()).SetLocalScale(2.6f);
+        AddModel(*reaction._wallEffects.back(), "Foam", heap, place).SetLocalScale(2.6f);
     }
 }
 
@@ -103,7 +109,8 @@ void BuildFireman(Node& root) {
     const Gag gag(root, Gag::Spot::Customer);
     auto& reaction = *(gag.effect._firemanReaction = root.Add<FiremanReaction>());
     reaction._fireExtinguisher = AddModel(root, "Extinguisher", Extinguisher);
-    ParticleSystem& jet = Effects::Stream(reaction._fireExtinguisher->AddChild("Jet", {0, 3.4, 3}, {90, 0, 0}), ParticleSprite::Puff, 45, White);
+    ParticleSystem& jet = Effects::Stream(reaction._fireExtinguisher->AddChild("Jet", {0, 3.4, 3}, {90, 0, 0}),
+                                          ParticleSprite::Puff, 45, White);
     jet.space = ParticleSpace::World;
     jet.shape = ParticleShape::Cone(9);
     jet.startSpeed = {22, 28};
@@ -115,7 +122,9 @@ void BuildFireman(Node& root) {
 
     During(0, 5.5f, Effects::Fire(gag.stage.AddChild("Flambe", {0, 2, 0}), 2.6f));
     Later(Gone - 0.1f, Effects::Poof(gag.stage.AddChild("Collapse", {0, 8, 0}), 15));
-    const auto remains = [] { return Cloud(6).Scale(1, 0.5f, 1) + Hats::FireHelmet().Scale(0.8f).Turn(0, 0, 12).Move(0, 1, 0); };
+    const auto remains = [] {
+        return Cloud(6).Scale(1, 0.5f, 1) + Hats::FireHelmet().Scale(0.8f).Turn(0, 0, 12).Move(0, 1, 0);
+    };
     Play(AddModel(gag.stage, "Remains", remains, {0, 1, -1}), Appear(Gone));
 }
 

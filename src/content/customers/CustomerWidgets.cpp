@@ -178,6 +178,6 @@ EmojiShower& AddEmojiShower(Node& node) {
         for (size_t type = 0; type < shower.types.size(); ++type) {
             for (const char* icon : FeedbackIcons[type]) shower.types[type].emoji.push_back(FeedbackPath(icon));
         }
-        shower.defaultPosition = {830, 1230};
+        shower.defaultPosition = {200, 1130};
     });
 }

@@ -23,7 +23,7 @@ constexpr float StashIconSize = 130;
 void BuildItem(Node& root) {
     auto& item = Put(root, At({}, ItemSize)).Add<IngredientCollectItem>();
     Panel(root, At({0, 10}, ItemSize.x)).raycastTarget = false;
-    Patch(root, At({0, 15}, {118, 110}), Palette::Wall, 26);
+    Patch(root, At({0, 15}, {118, 110}), Palette::Grain, 26);
     item._ingredientImage = Picture(root, At({0, 18}, 112), SpritePtr());
     item._progressFill = Bar(root, At({0, -62}, {128, 38}));
     item.okImage = Picture(root, At({44, -44}, 72), "tick_badge").Self().SetLocalScale(0);

@@ -101,7 +101,7 @@ void BuildCutKnife(Node& root, Kind kind) {
     if (kind == Kind::Guillotine) SetModel(root, KnifeShapes::GuillotineFrame);
     Node& blade = KnifeShapes::AddBlade(root, kind).SetLocalPosition({0, Lift, 0});
     auto& effector = root.Add<DropEffector>();
-    effector._dropEffect = Effects::Splash(root.AddChild("Drops", {0, 0.6, 0}), 2.6f).OnDemand();
+    effector._dropEffect = Effects::Splash(root.AddChild("Drops", {0, 0.6, 0}), 1.7f).OnDemand();
     effector._dropPartiecle = AddStains(blade, StyleOf(kind).face);
     Animator::AddTo(root, Controller(kind));
 }

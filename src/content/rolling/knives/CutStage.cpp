@@ -7,7 +7,7 @@
 namespace {
 
 /// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
-constexpr Vec3 EyePlace{5.2, 6.6, -8}, EyeTarget{0.2, 2.1, 0.5};
+constexpr Vec3 EyePlace{6.2, 7, -8.8}, EyeTarget{0, 2.1, -0.1};
 constexpr float KnifeScale = 0.82f;
 
 void BuildKnife(Node& root) {
@@ -24,7 +24,7 @@ void BuildKnife(Node& root) {
 
 void RegisterCutStage() {
     Resources::RegisterTemplate("Rolling/Effects/Cut",
-                                [](Node& root) { Effects::Crumbs(root, 2.4f, Palette::Rice, 14); });
+                                [](Node& root) { Effects::Crumbs(root, 2.6f, Palette::Rice, 18).startSize = {0.12, 0.26}; });
     Resources::RegisterTemplate("Rolling/Knife", BuildKnife);
     Resources::RegisterTemplate("Rolling/CutPhase",
                                 [](Node& root) { root.Add<CutPhase>().knifePrefab = "Rolling/Knife"; });

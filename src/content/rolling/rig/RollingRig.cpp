@@ -19,7 +19,7 @@ namespace {
 
 /// The camera rides behind the roll and to its right, from where both the spiral and the way ahead are seen.
 constexpr Vec3 EyeOffset{6.3, 6.9, -8.2}, EyeEuler{27, -32.5, 0};
-constexpr float EyeFieldOfView = 56;
+constexpr float EyeFieldOfView = 57;
 
 ParticleSystem& Silenced(ParticleSystem& effect) {
     return effect.ForEach([](ParticleSystem& system) { system.emission = false; });

@@ -114,7 +114,7 @@ void RegisterHazards() {
     Resources::RegisterTemplate("Rolling/Effects/BladeTrail", BuildBladeTrail);
     Resources::RegisterTemplate("Rolling/Effects/Squish", [](Node& root) { Effects::Splash(root, 1.6f, Palette::Wasabi); });
     Resources::RegisterTemplate("Rolling/Effects/SawBurst", [](Node& root) {
-        Effects::Crumbs(root, 1.5f, Palette::Rice, 36);
-        Effects::StarBurst(root.AddChild("Stars"), 1.1f);
+        Effects::Crumbs(root, 1.5f, Palette::Rice, 40).startSize = {0.06, 0.13};
+        Effects::Poof(root.AddChild("Cloud"), 0.55f);
     });
 }

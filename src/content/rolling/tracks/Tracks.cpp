@@ -48,6 +48,8 @@ private:
     float end = 0;
 };
 
+}  // namespace
+
 void BuildTrack(Node& root, const DataReader& data) {
     Course course(root);
     for (const DataReader& step : data.Member("course").Elements()) course.Lay(step);
@@ -56,8 +58,6 @@ void BuildTrack(Node& root, const DataReader& data) {
     DressTrack(root, finishZ);
     data.RejectUnread();
 }
-
-}  // namespace
 
 void RegisterTracks() {
     for (const std::string& file : DataFiles::List("tracks", ".json")) {

@@ -65,6 +65,7 @@ Task PlayerRoll::Launching() {
     CameraFollower().SetActive(true);
     DropRoll();
     IsRuning = true;
+    if (Mover()) Mover()->CatchHeldFinger();
     GoToStart(*_rollingPhaseData);
 }
 

@@ -1,5 +1,6 @@
 #include "game/rolling/rig/RollMover.h"
 
+#include "engine/platform/Input.h"
 #include "game/core/controls/InputHandler.h"
 #include "game/core/controls/WidgetTutorial.h"
 #include "game/core/level/Runtime.h"
@@ -47,10 +48,21 @@ void RollMover::OnEnable() {
 
 void RollMover::OnDisable() {
     InputHandler::OnDive.Unsubscribe(this);
+    isListening = false;
     if (isTutorialFreezing) EndTutorialFreeze();
 }
 
+void RollMover::CatchHeldFinger() {
+    if (isListening && !IsDiving && Input::Pointer().held) Dive(true);
+}
+
+void RollMover::OnUpdate() {
+    // The relay reports no release for a press that it never saw.
+    if (IsDiving && !Input::Pointer().held) Dive(false);
+}
+
 void RollMover::ListenForDive() {
+    isListening = true;
     InputHandler::OnDive.Subscribe(this, [this](bool isDiving) { Dive(isDiving); });
 }
 
@@ -60,6 +72,7 @@ Task RollMover::Tutorial() {
     co_await Tween::Value(this, Time::Scale(), 0.f, TutorialSlowDown, Time::SetScale).Ease(Ease::Flash).RealTime();
 
     ListenForDive();
+    CatchHeldFinger();
     if (const auto tip = UIScreens::Instance().GetElement<WidgetTutorial>()) {
         tip->ShowTutor("tutorial_hold_to_roll").SetIsEverlasting(true);
     }

@@ -19,6 +19,8 @@ public:
     static constexpr float MinHeightLevel = 0;
 
     void Dive(bool isDiving);
+    /// Dives for a finger that came down too early to be heard, so that it need not press again.
+    void CatchHeldFinger();
     /// `isOnDeck`: the roll rubs on the bare table.
     void UpdateMove(bool isOnDeck);
     Vec3 GetDestination(bool isOnDeck) const;
@@ -43,6 +45,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void ListenForDive();
     Task Tutorial();
     void EndTutorialFreeze();
@@ -54,5 +57,6 @@ private:
     bool touchDown = false, touchUp = false;
     bool _isScaling = false;
     Tween scaleTweener;
+    bool isListening = false;
     bool isTutorialFreezing = false;
 };

@@ -1,0 +1,30 @@
+#include "game/kitchen/dishes/DishStartPhaseData.h"
+
+#include "game/core/level/LevelData.h"
+#include "game/core/order/GameStash.h"
+#include "game/core/world/Environment.h"
+#include "game/kitchen/dishes/ISurvDish.h"
+#include "game/kitchen/dishes/WokSurvingStartPhase.h"
+
+void DishStartPhaseData::Clear() {
+    Destroy(_wokSurvingStartPhase);
+}
+
+void DishStartPhaseData::Prepare(LevelData* levelData) {
+    Environment& environment = Environment::Instance();
+    environment.MoveNext(-1);
+    environment.CreateKitchenCell(*levelData->environmentData);
+    _wokSurvingStartPhase = Instantiate(phaseSoft.Require<WokSurvingStartPhase>(), CurrentRowPosition());
+    environment.MoveNext(-1);
+}
+
+void DishStartPhaseData::BringDish(const Node& dishTemplate) {
+    ISurvDish& dish = Instantiate(dishTemplate).Require<ISurvDish>();
+    GameStash::SurvingDish = dish.DishObject();
+    _wokSurvingStartPhase->Launch(dish);
+}
+
+Vec3 CurrentRowPosition() {
+    const Environment& environment = Environment::Instance();
+    return Vec3::Forward * (environment.gridScale.x * float(environment.CurrentPosition));
+}

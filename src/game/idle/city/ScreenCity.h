@@ -4,11 +4,21 @@
 #include "game/core/controls/CustomButton.h"
 #include "game/core/screens/IScreenElement.h"
 
-/// The city's screen.
+class BigCityUITutorial;
+
+/// The city's controls. Shown over time, it goes on to play the climb in the league that the player has not yet seen.
 class ScreenCity : public Component, public IScreenElement {
 public:
-    void Show(bool) override { Self().SetActive(true); }
+    void Show(bool immediately) override;
     void Hide(bool) override { Self().SetActive(false); }
 
+    Ref<CustomButton> _leaderButton;
     Ref<CustomButton> _backButton;
+    /// The parent of the restaurants' plates.
+    Ref<Node> _botsInfoPanel;
+    Ref<BigCityUITutorial> _bigCityUITutorial;
+
+private:
+    void OnStart() override;
+    Task Showing();
 };

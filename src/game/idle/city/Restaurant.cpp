@@ -1,0 +1,18 @@
+#include "game/idle/city/Restaurant.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/core/screens/UIScreens.h"
+#include "game/idle/city/RestaurantInfo.h"
+#include "game/idle/city/ScreenCity.h"
+
+void Restaurant::InitializeBody(const Prefab<>& model) {
+    Destroy(_body);
+    _body = Instantiate(model, _buildingSpawnPoint);
+}
+
+RestaurantInfo& Restaurant::InitializeRestaurantInfo(const IdlePlayer& player, int ratingPlace, LeagueType leagueType) {
+    RestaurantInfo& info = Instantiate(_restaurantInfoPrefab, UIScreens::Instance().GetElement<ScreenCity>()->_botsInfoPanel);
+    info.Setup(player, ratingPlace, leagueType);
+    info.Self().SetPosition(Canvas::Over(_infoSpawnPoint->Position()));
+    return info;
+}

@@ -1,0 +1,220 @@
+#include "game/idle/room/RoomItem.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/core/data/EnumNames.h"
+#include "game/core/haptics/VibrationInitiator.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/screens/UIScreens.h"
+#include "game/idle/common/IdleSave.h"
+#include "game/idle/common/WalletLink.h"
+#include "game/idle/income/IdleModel.h"
+#include "game/idle/income/WidgetIdleMoney.h"
+#include "game/idle/room/Room.h"
+#include "game/idle/room/RoomShower.h"
+#include "game/idle/room/ScreenRoom.h"
+#include "game/idle/room/UpgradeButton.h"
+#include "game/idle/tutorials/IdleUpgradesScenario.h"
+#include "game/idle/tutorials/ScenarioChecker.h"
+#include "game/idle/tutorials/WidgetIdleFocus.h"
+#include "game/progression/wallet/WidgetWallet.h"
+#include "game/screens/ads/AdsMediator.h"
+#include "sdk/MoxKit.h"
+
+using IdleRoom::CurrencyType;
+using IdleRoom::RoomItemState;
+
+namespace {
+
+constexpr float ButtonDelay = 0.2f;
+
+bool CanPay(const RoomItemState& state) {
+    const PlayerData& player = PlayerData::Instance();
+    return (state.currencyType == CurrencyType::Hard ? player.crystals : player.money).Value() >= state.price;
+}
+
+UpgradeButton::ButtonState LookFor(const RoomItemState& state) {
+    using enum UpgradeButton::ButtonState;
+    if (state.currencyType == CurrencyType::Reward) return Reward;
+    if (state.currencyType == CurrencyType::Hard) return CanPay(state) ? Crystals : NoCrystals;
+    return CanPay(state) ? Money : NoMoney;
+}
+
+void TrackPurchase(RoomItemType type, int level, CurrencyType currency) {
+    using enum MoxKit::ItemSource;
+    std::string name = fmt::format("{}_lvl{}", EnumName(type), level);
+    for (char& letter : name) letter = char(std::tolower(letter));
+    const auto source = currency == CurrencyType::Reward ? Ads : currency == CurrencyType::Hard ? HardCurrency : SoftCurrency;
+    MoxKit::trackItem(name, 0, source, {{"type", "room_item"}, {"source", "meta_room"}});
+}
+
+}  // namespace
+
+void RoomItem::OnEnable() {
+    if (!OwningRoom()) SetState();
+}
+
+Room* RoomItem::OwningRoom() const {
+    return Self().GetInParents<Room>();
+}
+
+bool RoomItem::IsCurrentStateReward() const {
+    const RoomItemState* next = data->NextState();
+    return next && next->currencyType == CurrencyType::Reward;
+}
+
+void RoomItem::SetState() {
+    DestroyNow(stateInstance);
+    stateInstance = Instantiate(data->GetCurrentState().prefabSoft.Require(), this);
+    if (showUpgradeAnimation) Tween::PunchScale(stateInstance, Vec3::All(0.4f), 0.4f);
+}
+
+void RoomItem::StateBack() {
+    IdleSave::FindRecord(data->itemType)->level = 0;
+    PlayerData::Instance().roomItemsStates.Save();
+    SetState();
+}
+
+void RoomItem::SetUpgradeButton(bool setTutorialFinger, bool setExtraTutorialFinger) {
+    if (!upgradeButtonPosition || !upgradeButtonPrefab) return;
+    _isSetTutorialFinger = setTutorialFinger;
+    _isSetExtraTutorialFinger = setExtraTutorialFinger;
+    upgradeButton = Instantiate(upgradeButtonPrefab, UIScreens::Instance().GetElement<ScreenRoom>()->buttonsView);
+    upgradeButton->openedButton->AddClickAction([this] { OnClick(); });
+    upgradeButton->AddClickAction([this] { OpenButton(); });
+    UpdateButtonPosition();
+    UpdateButton();
+    Tween::Call(this, ButtonDelay, [this] { SetButtonPos(); });
+}
+
+void RoomItem::SetButtonPos() {
+    UpdateButtonPosition();
+    UpdateButton();
+    UpdateRoomLevel();
+}
+
+void RoomItem::UpdateButtonPosition() {
+    if (!upgradeButton) return;
+    const Vec3 place = Canvas::Over(upgradeButtonPosition->Position());
+    upgradeButton->Self().SetPosition(place);
+    if (!_isSetTutorialFinger && !_isSetExtraTutorialFinger) return;
+    const WidgetIdleFocus& focus = *UIScreens::Instance().GetElement<WidgetIdleFocus>();
+    if (_isSetTutorialFinger) focus._finger->SetPosition(place);
+    if (_isSetExtraTutorialFinger) focus._fingerExtra->SetPosition(place);
+}
+
+void RoomItem::UpdateButton() {
+    if (!upgradeButton) return;
+    const RoomItemState* next = data->NextState();
+    if (!next) return upgradeButton->SetActive(false);
+    const bool isTooEarly = next->currencyType == CurrencyType::Hard && PlayerData::Instance().level <= LastLevelWithoutCrystals;
+    if (IsHided || isTooEarly) return upgradeButton->Disable();
+    upgradeButton->SetActive(true);
+    upgradeButton->SetLevel(Level() + 1);
+    upgradeButton->SetPrice(std::to_string(next->price));
+    upgradeButton->SetButtonState(LookFor(*next), true);
+}
+
+void RoomItem::OpenButton() {
+    VibrationInitiator::Instance().QuickVibrate();
+    OwningRoom()->CloseAllButtons();
+    upgradeButton->OpenButton(false);
+    if (IsCurrentStateReward()) upgradeButton->adsMediator->ShowOffer(UpgradeButton::Placement);
+}
+
+void RoomItem::CloseButton() {
+    if (upgradeButton && upgradeButton->isOpened) upgradeButton->CloseButton(false);
+}
+
+void RoomItem::Clear() {
+    Destroy(std::exchange(upgradeButton, {}));
+}
+
+void RoomItem::OnClick() {
+    const RoomItemState* next = data->NextState();
+    if (!next) return;
+    if (next->currencyType == CurrencyType::Reward) {
+        TryUpgradeItem();
+    } else if (CanPay(*next)) {
+        UpgradeItem();
+        const SaveRecords::Tutorals& seen = IdleSave::Tutorials();
+        if (!seen.isShowedIdleTableFocus && !seen.isShowedIdleBarFocus) RoomShower::Instance().HideTutorial();
+    } else {
+        return next->currencyType == CurrencyType::Hard ? upgradeButton->ShowNotEnoughCrystals() : upgradeButton->ShowNotEnoughMoney();
+    }
+    ScenarioChecker::Instance().CheckForScenario(IdleFinishUpgradesScenario(IdleFinishUpgradesScenario::Upgraded));
+}
+
+void RoomItem::TryUpgradeItem() {
+    upgradeButton->adsMediator->SetAction([self = Ref<RoomItem>(this)](AdsMediator::ResultMediator result) {
+        if (self && result == AdsMediator::ResultMediator::AdsDone) self->UpgradeItem();
+    });
+    upgradeButton->adsMediator->TakeOffer();
+}
+
+void RoomItem::UpgradeItem() {
+    const RoomItemState* next = data->NextState();
+    if (!next) return;
+    PlayerData& player = PlayerData::Instance();
+    const int level = Level() + 1;
+    player.roomPointsCount.SetValue(player.roomPointsCount + next->points);
+    VibrationInitiator::Instance().QuickVibrate();
+    Pay(*next);
+    TrackPurchase(data->itemType, level, next->currencyType);
+    *IdleSave::FindRecord(data->itemType) = {data->itemType, level, next->rewardWall + 1};
+    player.roomItemsStates.Save();
+
+    SetState();
+    OwningRoom()->UpgradeItem(*this);
+    CloseButton();
+    UpdateRoomLevel();
+}
+
+void RoomItem::Pay(const RoomItemState& state) {
+    PlayerData& player = PlayerData::Instance();
+    WidgetWallet& wallet = WalletLink::Widget();
+    if (state.currencyType == CurrencyType::Hard) {
+        MoxKit::trackHardOutcome(state.price, player.crystals, "hard_money_place_idle_game_item_upgrade");
+        player.crystals.SetValue(player.crystals - state.price);
+        wallet.UpdateCrystalsCounter(false);
+        wallet.CrystalPunch();
+    } else if (state.currencyType == CurrencyType::Soft) {
+        MoxKit::trackSoftOutcome(state.price, player.money, "soft_money_place_idle_game_item_upgrade");
+        player.money.SetValue(player.money - state.price);
+        wallet.UpdateCounter(false);
+        wallet.MoneyPunch();
+    }
+}
+
+void RoomItem::UpdateRoomLevel() const {
+    constexpr int LevelPoints = Idle::IdleModel::PointsPerRoomLevel;
+    WidgetIdleMoney& widget = *UIScreens::Instance().GetElement<WidgetIdleMoney>();
+    widget.SetFillAmount(float(PlayerData::Instance().roomPointsCount % LevelPoints) / LevelPoints);
+    widget.UpdateLevelDisplay();
+}
+
+void RoomItem::RewardWallUpdate() {
+    RoomItemState* next = data->NextState();
+    if (!next) return;
+    const int wall = --IdleSave::FindRecord(data->itemType)->rewardWall;
+    if (next->currencyType == CurrencyType::Reward && wall <= 0) next->currencyType = next->afterWallCurrencyType;
+    PlayerData::Instance().roomItemsStates.Save();
+}
+
+void RoomItem::MakeAsSoft(int newPrice) {
+    if (RoomItemState* next = data->NextState()) {
+        next->currencyType = next->afterWallCurrencyType;
+        next->price = newPrice;
+    }
+    UpdateButton();
+}
+
+void RoomItem::ActivateTutorialTouch() {
+    if (!_isSetTutorialFinger) return;
+    upgradeButton->InTutorialFocus = true;
+    // Only this purchase ends the tutorial, so it costs no more than the player has.
+    if (const RoomItemState* next = data->NextState()) MakeAsSoft(std::min<int>(next->price, PlayerData::Instance().money));
+}
+
+void RoomItem::ActivateExtraTutorialTouch() {
+    if (_isSetExtraTutorialFinger) upgradeButton->InTutorialFocus = true;
+}

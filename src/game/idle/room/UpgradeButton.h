@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "game/core/controls/CustomButton.h"
+
+class AdsMediator;
+class CanvasGroup;
+class UiText;
+
+/// Floats over a room item. A tap opens it into a card with the price and the buy button.
+class UpgradeButton : public CustomButton {
+public:
+    enum class ButtonState { Reward, Money, NoMoney, Crystals, NoCrystals };
+    /// From the closed look to the open one.
+    using Frames = std::vector<SpritePtr>;
+
+    void OnPointerClick(const PointerEvent& eventData) override;
+    /// Until the room tutorial is over, only the button that it points at answers.
+    bool AcceptsClicks() const override;
+
+    /// Appears at once, or shrinks away.
+    void SetActive(bool active);
+    void SetPrice(const std::string& text);
+    void SetLevel(int level);
+    /// Ignored while the button is off.
+    void SetButtonState(ButtonState state, bool immediately);
+    void UpdateButtonVision();
+    void OpenButton(bool immediately);
+    void CloseButton(bool immediately);
+    void ShowNotEnoughMoney() { ShowRisingMessage(*notEnoughMoneyText); }
+    void ShowNotEnoughCrystals() { ShowRisingMessage(*notEnoughCrystalsText); }
+
+    static constexpr const char* Placement = "ad_rewarded_room_item";
+
+    Ref<UiText> levelNumber;
+    Ref<UiText> price;
+    Ref<CanvasGroup> infoPanel;
+    Ref<Node> rewardInfo, moneyInfo, moneyIcon, crystalsIcon;
+    Ref<UiText> notEnoughMoneyText, notEnoughCrystalsText;
+    Frames buyButtonSprites, rewardButtonSprites, noMoneyButtonSprites, buyByCrystalsButtonSprites, noCrystalsButtonSprites;
+    /// Frames for each real second.
+    float spritesChangeSpeed = 30;
+    Ref<CustomButton> openedButton;
+    Ref<AdsMediator> adsMediator;
+    bool isOpened = false;
+    bool InTutorialFocus = false;
+    ButtonState currentButtonState = ButtonState::Reward;
+
+protected:
+    void OnActivated() override;
+
+private:
+    const Frames& CurrentFrames() const;
+    void ShowFrame(size_t index);
+    Task AnimateButton(bool reverse);
+    Task ClickShortly();
+    void ShowRisingMessage(UiText& message);
+
+    Tween moveTween, fadeTween, shrinkTween;
+    TaskHandle animation;
+};

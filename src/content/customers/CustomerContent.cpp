@@ -25,7 +25,7 @@ void BuildPortrait(Node& root, const CastMember& member) {
 
 void BuildCook(Node& root, const CastMember& member) {
     Figure figure(root.AddChild("Figure"), member.look, member.isGirl);
-    figure.AddFace(Face::Calm);
+    figure.MakeDistant(member.look);
     PersonCook& cook = root.Add<PersonCook>();
     cook._animator = figure.Animate(Animators::Cook());
     cook._moveSpeed = 12;

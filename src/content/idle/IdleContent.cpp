@@ -1,12 +1,54 @@
 #include "content/idle/IdleContent.h"
 
 #include "content/core/MainScene.h"
-#include "game/idle/room/ScreenRoom.h"
-#include "game/idle/tips/ScreenTeabankPopup.h"
+#include "content/idle/city/CityTemplate.h"
+#include "content/idle/room/Diners.h"
+#include "content/idle/room/RoomCatalog.h"
+#include "content/idle/room/RoomTemplate.h"
+#include "content/idle/room/Traffic.h"
+#include "content/idle/screens/IdleScreens.h"
+#include "content/idle/tips/TipsJar.h"
+#include "game/idle/city/City.h"
+#include "game/idle/progress/IdleProgress.h"
+#include "game/idle/room/RoomShower.h"
+#include "game/idle/tutorials/ObjectFocuser.h"
+#include "game/idle/tutorials/ScenarioChecker.h"
 
-void RegisterIdleContent() {}
+namespace {
+
+/// Out of sight of the counter, which runs along z. The two are never there together.
+constexpr Vec3 RoomPlace{4000, 0, 0}, CityPlace{4000, 0, 0};
+
+void AddRestaurant(MainScene& scene) {
+    Node& restaurant = scene.AddNode("Restaurant", RoomPlace);
+    RoomShower& shower = restaurant.Add<RoomShower>();
+    shower.roomPrefab = "Room/Restaurant";
+    shower.items = RoomCatalog();
+    restaurant.Add<Idle::IdleModel>().slots = RoomSeats();
+    restaurant.Add<IdleProgress>();
+    restaurant.Add<ObjectFocuser>();
+}
+
+}  // namespace
+
+void RegisterIdleContent() {
+    RegisterTipsJar();
+    RegisterDiners();
+    RegisterRoomViews();
+    RegisterRoom();
+    RegisterCars();
+    RegisterCity();
+    RegisterUpgradeButton();
+    RegisterFlyingIcons();
+    RegisterRestaurantPlate();
+}
 
 void AddIdleToScene(MainScene& scene) {
-    scene.AddElement<ScreenRoom>(UiLayer::Menus, "ScreenRoom");
-    scene.AddElement<ScreenTeabankPopup>(UiLayer::Rewards, "ScreenTeabankPopup", {TypeScreen::TEABANK_SCREEN});
+    AddRestaurant(scene);
+    scene.AddNode("City", CityPlace).Add<City>().cityPrefabSoft = "City/Town";
+    scene.AddManager<ScenarioChecker>("ScenarioChecker");
+    AddRoomScreens(scene);
+    AddIdleRewardScreens(scene);
+    AddRoomTutorials(scene);
+    AddCityScreens(scene);
 }

@@ -1,9 +1,22 @@
 #include "content/customers/people/Figure.h"
 
+#include "content/customers/people/Anatomy.h"
 #include "content/kit/Models.h"
 #include "game/customers/Blinking.h"
 
 using namespace Skeleton;
+
+namespace {
+
+Shape DistantBody(const Look& look) {
+    using namespace Anatomy;
+    constexpr int Triangles = 1100;
+    const Shape eye = Patch(Shapes::Oval(0.62f, 0.85f, 6), Palette::Ink).Move(1.85f, Faces::EyeLine, 0);
+    const Shape smile = Patch({{-1.1, -2}, {0, -3}, {1.1, -2}}, Palette::Tuna);
+    return BodyShape(look).Reduce(Triangles) + OnFace(eye.Mirrored() + smile).Move(HeadCentre + Vec3::Forward * 0.15f).Bone(Skeleton::Head);
+}
+
+}  // namespace
 
 MeshPtr BodyMesh(const Look& look) {
     return SharedMesh([look] { return BodyShape(look); });
@@ -33,6 +46,10 @@ Node& Figure::AddFace(Face face) {
     SetModel(eyes, [lashes = hasLashes] { return Faces::OpenEyes(lashes); }).castShadows = false;
     eyes.Add<Blinking>();
     return node;
+}
+
+void Figure::MakeDistant(const Look& look) {
+    body->mesh = SharedMesh([look] { return DistantBody(look); });
 }
 
 Animator& Figure::Animate(AnimatorGraphPtr graph) {

@@ -21,6 +21,8 @@ public:
 
     /// A face under `FaceRoot`, which blinks if its eyes are open.
     Node& AddFace(Face face);
+    /// Swaps the body for one of a fifth of the triangles, with a plain face of its own: for people seen from far off.
+    void MakeDistant(const Look& look);
     Animator& Animate(AnimatorGraphPtr graph);
     void Strike(const Pose& pose);
 

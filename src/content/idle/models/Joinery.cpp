@@ -122,4 +122,9 @@ std::vector<MaterialPtr> SlotMaterials() {
     return {Materials::Painted(), Materials::Wood(), Materials::Glowing()};
 }
 
+MeshRenderer& FurnishVariant(Node& node, Shape (*model)(int), int variant) {
+    // As wide as the pointer, because the captured bytes are the mesh's key and padding would spoil it.
+    return Furnish(node, [model, variant = intptr_t(variant)] { return model(int(variant)); });
+}
+
 }  // namespace Joinery

@@ -59,4 +59,7 @@ MeshRenderer& Furnish(Node& node, Builder builder) {
     return renderer;
 }
 
+/// The same for one of a numbered family of models.
+MeshRenderer& FurnishVariant(Node& node, Shape (*model)(int), int variant);
+
 }  // namespace Joinery

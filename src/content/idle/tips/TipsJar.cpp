@@ -1,7 +1,40 @@
 #include "content/idle/tips/TipsJar.h"
 
+#include "content/idle/tips/JarModel.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Models.h"
+#include "engine/physics/Collider.h"
 #include "game/idle/tips/TeaBank.h"
+#include "game/screens/ads/AdsMediator.h"
+
+namespace {
+
+/// Small enough to leave the counter to the dish.
+constexpr float CounterScale = 0.62f;
+
+TeaBank& BuildJar(Node& jar) {
+    Node& body = jar.AddChild("Body");
+    TeaBank& bank = jar.Add<TeaBank>();
+    const JSONTips tips;
+    for (int layer = 0; layer < JarModel::CoinLayers; ++layer) {
+        bank.fillLevels.push_back({tips.caps[size_t(layer)].value, {AddModel(body, "Coins", [layer] { return JarModel::Coins(layer); })}});
+    }
+    AddModel(body, "Trimmings", JarModel::Trimmings);
+    AddModel(body, "Glass", JarModel::Glass, {}, Materials::Glass());
+    bank.moneyPosition = jar.AddChild("Slot", {0, JarModel::Height, 0});
+    bank.rewardFX = Effects::Sparkles(jar.AddChild("Sparkles", {0, JarModel::Height / 2, 0}), 5).Self();
+    bank.adsMediator = jar.Add<AdsMediator>();
+    return bank;
+}
+
+}  // namespace
 
 TeaBank& AddTipsJar(Node& jar) {
-    return jar.Add<TeaBank>();
+    jar.SetLocalEuler({0, -90, 0}).SetLocalScale(CounterScale);
+    jar.Add<Collider>().SetCylinder(JarModel::Radius * 1.3f, JarModel::Height * 1.2f, ColliderAxis::Y, {0, JarModel::Height / 2, 0}).SetRayOnly(true);
+    return BuildJar(jar);
+}
+
+void RegisterTipsJar() {
+    Resources::RegisterTemplate("Tips/Jar", [](Node& root) { BuildJar(root); });
 }

@@ -23,7 +23,7 @@ void Eye::DoCamera(Ref<Camera> camera, float duration, bool immediately) {
         Tween::Move(this, anchor.Position(), duration);
         Tween::RotateTo(this, anchor.Rotation(), duration);
     }
-    for (float Camera::* lens : {&Camera::fieldOfView, &Camera::nearClip, &Camera::farClip}) {
+    for (float Camera::* lens : {&Camera::fieldOfView, &Camera::nearClip, &Camera::farClip, &Camera::shadowDistance}) {
         if (immediately) {
             MainCamera().*lens = (*camera).*lens;
         } else {

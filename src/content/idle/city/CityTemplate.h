@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers "City/Town", its restaurants, and their buildings under "City/Buildings".
+void RegisterCity();

@@ -1,0 +1,25 @@
+#pragma once
+
+class MainScene;
+
+/// The templates of the restaurant's and the city's interface.
+void RegisterUpgradeButton();
+void RegisterFlyingIcons();
+void RegisterRestaurantPlate();
+
+/// The room's controls, its income panel, its bar and the curtain.
+void AddRoomScreens(MainScene& scene);
+/// Tips, offline income, the kitchen's announcement and the idle present.
+void AddIdleRewardScreens(MainScene& scene);
+void AddRoomTutorials(MainScene& scene);
+void AddCityScreens(MainScene& scene);
+
+namespace FlyingIcons {
+
+constexpr const char* Coin = "Room/FlyingCoin";
+constexpr const char* Crystal = "Room/FlyingCrystal";
+constexpr const char* Star = "Room/FlyingStar";
+/// The coin that rises over a diner.
+constexpr const char* PopUp = "Room/MoneyPopUp";
+
+}  // namespace FlyingIcons

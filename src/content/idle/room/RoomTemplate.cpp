@@ -10,6 +10,7 @@
 #include "content/idle/room/Scenery.h"
 #include "content/idle/room/Traffic.h"
 #include "content/kit/Effects.h"
+#include "engine/animation/ScenePath.h"
 #include "game/core/data/EnumNames.h"
 #include "game/customers/cooks/CookerWays.h"
 #include "game/idle/ambience/RoomCars.h"
@@ -136,11 +137,11 @@ void AddKitchenLock(Room& room) {
 void AddCooks(Room& room) {
     CookerWays& bar = AddCookerWays(room.Self().AddChild("BarCook"));
     bar.cookPrefabs.resize(1);
-    bar.cookerWays = {{AddGroundPath(bar.Self(), {{-14, 49}, {-8, 55}, {26, 55}, {32, 49}}), true, true}};
+    bar._cookerWays = {{AddGroundPath(bar.Self(), {{-14, 49}, {-8, 55}, {26, 55}, {32, 49}}), true, true}};
 
     CookerWays& kitchen = AddCookerWays(room.Self().AddChild("KitchenCooks"));
     std::ranges::reverse(kitchen.cookPrefabs);
-    kitchen.cookerWays = {{AddGroundPath(kitchen.Self(), {{-150, 16}, {-146, 28}, {-128, 32}, {-124, 41}}), true, true},
+    kitchen._cookerWays = {{AddGroundPath(kitchen.Self(), {{-150, 16}, {-146, 28}, {-128, 32}, {-124, 41}}), true, true},
                           {AddGroundPath(kitchen.Self(), {{-82, 46}, {-86, 32}, {-102, 27}, {-106, 19}}), false, true}};
     room._idleKitchen->ways = kitchen.Self();
 }

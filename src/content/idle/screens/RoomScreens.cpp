@@ -76,7 +76,7 @@ void AddIncomePanel(MainScene& scene) {
     widget.level = AddLevelDisc(panel);
     widget.fillImage = Bar(panel, At({52, -24}, {296, 40}), Tone::Gold);
     widget.MPSCount = Label(panel, At({-46, 30}, {100, 50}), "0", 38);
-    widget.MPSCount->style.alignment = Anchor::Left;
+    widget.MPSCount->style.align = Anchor::Left;
     widget.moneyIcon = RectTransform::Of(Group(Group(panel, "Unit", At({-38, 30}, 0)), "Icon", Sized(0)));
     Picture(widget.moneyIcon, Sized(44), "coin");
     LocalLabel(widget.moneyIcon, At({104, 0}, {156, 50}), "room_per_minute", 34, UiColor::SoftInk);

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "engine/Core.h"
-#include "game/core/screens/IScreenElement.h"
+#include "game/progression/presents/PresentScreen.h"
 
-/// Unwraps a present that the restaurant has earned.
-class ScreenIdlePresent : public Component, public IScreenElement {
+/// Unwraps the chest's present when the restaurant has earned it.
+class ScreenIdlePresent : public PresentScreen {
 public:
     void Show(bool immediately) override { Show(immediately, false); }
-    void Show(bool, bool) { Self().SetActive(true); }
-    void Hide(bool) override { Self().SetActive(false); }
+    /// With `ignoreBox` the present comes out by itself.
+    void Show(bool immediately, bool ignoreBox);
+    void GetPresent();
+
+    Ref<CustomButton> openPresentButton;
+
+private:
+    void OnStart() override;
+    const Inventory::Item& ShownItem() const override;
+    Task Showing();
+    void MechanicPresent();
+    Task Opening();
+    Task Taking() override;
+
+    bool _ignorePresentBox = false;
 };

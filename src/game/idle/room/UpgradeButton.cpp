@@ -3,7 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
+
 #include "game/idle/common/IdleSave.h"
 #include "game/screens/ads/AdsMediator.h"
 #include "sdk/MoxKit.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
 #include "game/core/controls/CustomButton.h"
 
 class AdsMediator;
 class CanvasGroup;
-class UiText;
+
 
 /// Floats over a room item. A tap opens it into a card with the price and the buy button.
 class UpgradeButton : public CustomButton {

@@ -3,6 +3,7 @@
 #include "content/idle/screens/IdleScreens.h"
 #include "content/screens/OfferWidget.h"
 #include "game/idle/income/WidgetOfflineIncome.h"
+#include "game/idle/progress/ScreenIdlePresent.h"
 #include "game/idle/progress/ScreenKitchenUnlocked.h"
 #include "game/idle/tips/ScreenTeabankPopup.h"
 #include "game/idle/tips/WidgetMoneyCollector.h"
@@ -15,7 +16,8 @@ constexpr Place GoPlace = At(Anchor::Bottom, {0, 260}, MainButtonSize);
 constexpr Place RibbonPlace = At(Anchor::Top, {0, -360}, {960, 170});
 
 void AddTipsScreen(MainScene& scene) {
-    auto& screen = scene.AddElement<ScreenTeabankPopup>(UiLayer::Rewards, "ScreenTeabankPopup", {TypeScreen::TEABANK_SCREEN});
+    auto& screen =
+        scene.AddElement<ScreenTeabankPopup>(UiLayer::Rewards, "ScreenTeabankPopup", {TypeScreen::TEABANK_SCREEN});
     screen.Self().Add<CanvasGroup>();
     Backdrop(screen, Color::Hex(0x2FA39A), Color::Hex(0x27407A));
     screen.light = Rays(screen, At({0, 40}, 1100), UiColor::Gold).Self();
@@ -38,7 +40,8 @@ void AddOfflineWindow(MainScene& scene) {
     window._backgroundImage = shade;
     UiImage& sheet = Panel(shade, At({0, 0}, {880, 1020}));
     window._sheetImage = sheet;
-    window._titlePart = Localize(Ribbon(sheet, At(Anchor::Top, {0, -10}, {1000, 170}), ""), "offline_title").Self().Parent();
+    window._titlePart =
+        Localize(Ribbon(sheet, At(Anchor::Top, {0, -10}, {1000, 170}), ""), "offline_title").Self().Parent();
 
     Node& bag = Group(sheet, "Earnings", At({0, 100}, {760, 620}));
     window._moneyBagPart = bag;
@@ -67,6 +70,17 @@ void AddKitchenScreen(MainScene& scene) {
     screen.collectButton = GameButton(screen, "ShowKitchen", GoPlace, Tone::Green, "kitchen_go");
 }
 
+void AddPresentScreen(MainScene& scene) {
+    auto& screen = scene.AddElement<ScreenIdlePresent>(UiLayer::Rewards, "ScreenIdlePresent");
+    screen.background = Backdrop(screen, Color::Hex(0x8E62D1), UiColor::Night);
+    screen.lightImage = Rays(screen, Sized(1100));
+    screen.topText = LocalTitle(screen, RibbonPlace, "room_present", 90).Label();
+    screen._presentName = LocalTitle(screen, RibbonPlace, "", 90);
+    screen._presentTypeTitle = LocalTitle(screen, At(Anchor::Top, {0, -490}, {900, 90}), "", 56, UiColor::Gold);
+    screen.openPresentButton = GameButton(screen, "Open", GoPlace, Tone::Gold, "room_present_open");
+    screen.takePresentButton = GameButton(screen, "Take", GoPlace, Tone::Green, "idle_collect");
+}
+
 void AddMoneyCollector(MainScene& scene) {
     auto& collector = scene.AddElement<WidgetMoneyCollector>(UiLayer::Wallet, "WidgetMoneyCollector");
     Group(collector, "Icons");
@@ -80,5 +94,6 @@ void AddIdleRewardScreens(MainScene& scene) {
     AddTipsScreen(scene);
     AddOfflineWindow(scene);
     AddKitchenScreen(scene);
+    AddPresentScreen(scene);
     AddMoneyCollector(scene);
 }

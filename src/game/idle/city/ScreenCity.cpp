@@ -5,7 +5,6 @@
 #include "game/idle/common/IdleSave.h"
 #include "game/idle/common/RoomInterstitial.h"
 #include "game/progression/league/LeaderBoardSystem.h"
-#include "game/progression/league/WidgetLeaderBoard.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ Task ScreenCity::Showing() {
     co_await NextFrame();
     co_await Wait(2);
     if (City::Instance().IsInTransfering()) co_return;
-    if (IsClimbDue()) UIScreens::Instance().GetElement<WidgetLeaderBoard>()->ShowLeaderBoardProgress();
     _backButton->Active();
     if (IdleSave::Tutorials().isShowedWorldTutorial) _leaderButton->Active();
 }

@@ -7,7 +7,7 @@
 namespace {
 
 /// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
-constexpr Vec3 EyePlace{6.2, 7, -8.8}, EyeTarget{0, 2.1, -0.1};
+constexpr Vec3 EyePlace{7.2, 7.4, -8.2}, EyeTarget{0, 2.1, -0.4};
 constexpr float KnifeScale = 0.82f;
 
 void BuildKnife(Node& root) {
@@ -17,14 +17,16 @@ void BuildKnife(Node& root) {
     knife.placeOrgin = root.AddChild("UncutPieces");
     knife.cameraPivot = root.AddChild("CameraPivot", EyePlace).LookAt(EyeTarget);
     knife.parepareClip = "Prepare";
+    knife.pieceLean = 20;
     knife._sliceEffect = "Rolling/Effects/Cut";
 }
 
 }  // namespace
 
 void RegisterCutStage() {
-    Resources::RegisterTemplate("Rolling/Effects/Cut",
-                                [](Node& root) { Effects::Crumbs(root, 2.6f, Palette::Rice, 18).startSize = {0.12, 0.26}; });
+    Resources::RegisterTemplate("Rolling/Effects/Cut", [](Node& root) {
+        Effects::Crumbs(root, 2.6f, Palette::Rice, 18).startSize = {0.12, 0.26};
+    });
     Resources::RegisterTemplate("Rolling/Knife", BuildKnife);
     Resources::RegisterTemplate("Rolling/CutPhase",
                                 [](Node& root) { root.Add<CutPhase>().knifePrefab = "Rolling/Knife"; });

@@ -22,7 +22,7 @@ constexpr const char* GuillotineClip = "GuillotineSlice";
 
 constexpr int CutsPerRoll = 3;
 constexpr float KnifeStep = 1.2f, PieceGap = 0.2f, LastPieceGap = 0.15f;
-constexpr float PrepareSeconds = 0.7f, EndSeconds = 0.1f;
+constexpr float PrepareSeconds = 0.7f, EndSeconds = 0.1f, LeanSeconds = 0.3f;
 constexpr float BurstHeight = 1.2f;
 constexpr Vec2 TipPosition{0, 500};
 
@@ -68,6 +68,12 @@ void PlayerKnife::ShowTip() {
     isShowedTutorial = true;
 }
 
+void PlayerKnife::CloseTip() {
+    const UIScreens* screens = UIScreens::Existing();
+    if (!std::exchange(isShowedTutorial, false) || !screens) return;
+    if (const auto tip = screens->GetElement<WidgetTutorial>()) tip->StopTutoral(false);
+}
+
 void PlayerKnife::AddRolls(const std::vector<Ref<Node>>& pieces) {
     slicedRolls.insert(slicedRolls.end(), pieces.begin(), pieces.end());
     for (const Ref<Node>& piece : slicedRolls) piece->SetParent(placeOrgin);
@@ -94,13 +100,14 @@ void PlayerKnife::OnEndSlice() {
 void PlayerKnife::OnSlicied() {
     Sounds::Play(&Sounds::cutDefault);
     Sounds::Play(&Sounds::knockDefault);
-    if (std::exchange(isShowedTutorial, false)) UIScreens::Instance().GetElement<WidgetTutorial>()->StopTutoral(false);
+    CloseTip();
     if (slicedRolls.empty()) return;
 
     ++_cutStep;
     VibrationInitiator::Instance().VibrateByType(HapticTypes::RigidImpact);
     InitiateParticle();
     slicedRolls.front()->SetParent(Self().Parent());
+    Tween::Rotate(slicedRolls.front(), {-pieceLean, 0, 0}, LeanSeconds, RotateMode::WorldAdd).Ease(Ease::OutBack);
     if (slicedRolls.size() > 1 && _cutStep < CutsPerRoll) {
         StepKnifeAndCamera(KnifeStep);
         StepForward(placeTweener, *placeOrgin, PieceGap);

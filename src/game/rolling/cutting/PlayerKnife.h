@@ -32,13 +32,17 @@ public:
     std::string parepareClip;
     /// The seconds of a step; the model's slice clip sets it.
     float duration = 0.3f;
+    /// The degrees by which a cut piece tips away from the rest, which opens the cut to the camera.
+    float pieceLean = 0;
     Prefab<ParticleSystem> _sliceEffect;
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override { CloseTip(); }
     void SetKnifeDuration();
     void ShowTip();
+    void CloseTip();
     void OnSlicied();
     void OnLastSushiCut();
     void End();

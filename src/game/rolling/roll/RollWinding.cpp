@@ -115,7 +115,7 @@ void Roll::BuryUnder(float newTurns) {
 
 Task Roll::DetectingBadTouch(float detectTime) {
     for (float left = detectTime; left > 0; left -= Time::Delta()) {
-        if (Input::Pointer().released) co_return;
+        if (!Input::Pointer().held) co_return;
         co_await NextFrame();
     }
     RollFeedback::Scold();

@@ -1,7 +1,13 @@
 #include "content/toppings/ToppingsContent.h"
 
-#include "content/core/MainScene.h"
+#include "content/toppings/Serving.h"
+#include "content/toppings/ToppingScreens.h"
 
-void RegisterToppingsContent() {}
+void RegisterToppingsContent() {
+    RegisterSauceDishes();
+    RegisterToppingWidgets();
+}
 
-void AddToppingsToScene(MainScene&) {}
+void AddToppingsToScene(MainScene& scene) {
+    AddToppingScreens(scene);
+}

@@ -3,7 +3,7 @@
 #include "engine/base/DataFiles.h"
 #include "game/core/world/EnvironmentData.h"
 #include "game/progression/keys/KeyCollector.h"
-#include "game/toppings/PlateSwitchPhase.h"
+#include "game/toppings/plates/PlateSwitchPhase.h"
 
 void ReadValue(const DataReader& data, SpritePtr& sprite) {
     if (!DataFiles::Exists(fmt::format("sprites/{}.svg", data.Text()))) data.Fail("there is no such sprite");

@@ -1,0 +1,7 @@
+#include "game/toppings/dispensing/Dispenser.h"
+
+#include "game/customers/reactions/DishMainEffect.h"
+
+void Dispenser::CheckForMainEffect() const {
+    DishMainEffect::Stash(_dishMainEffect, customEmotion);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/toppings/dispensing/Dispenser.h"
+
+/// A shaker of the decorating phase.
+class Decorator : public Dispenser {};

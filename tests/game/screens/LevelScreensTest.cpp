@@ -49,6 +49,19 @@ TEST_F(LevelScreensTest, OpeningTheShopCancelsAStartThatIsUnderWay) {
     EXPECT_EQ(Executions(), 0);
 }
 
+TEST_F(LevelScreensTest, AStartThatTheRoomButtonCancelledWorksAfterTheVisit) {
+    StartWithDays({9});
+    PrepareLevel(6);
+    Tap("Start");
+    driver->Wait(0.2);
+    Tap("Room");
+    driver->WaitForScreen("ROOM_SCREEN", 5);
+    EXPECT_EQ(Executions(), 0);
+    PlayUntil("START_GAME", Style::Poor);
+    Tap("Start");
+    driver->WaitForScreen("GAME_HUD", 2);
+}
+
 TEST_F(LevelScreensTest, TheRoomButtonComesAtLevelFiveWithATutorialThatBlocksTheRest) {
     StartWithDays({9});
     for (const int level : {4, 5, 6}) {

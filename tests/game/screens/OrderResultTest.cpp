@@ -75,6 +75,17 @@ TEST_F(OrderResultTest, MoneyFollowsTheMeanOfAllRowsAndTheResultOnlyThoseThatCou
     }
 }
 
+TEST_F(OrderResultTest, TheTipsJarGetsItsShareOnTopOfThePlayersMoney) {
+    StartVariant(0);
+    PlayerData::Instance().teaBankMoney.SetValue(0);
+    Cook({60});
+    driver->Wait(15);
+    Tap("NoThanks");
+    driver->Wait(3);
+    EXPECT_EQ(GameProbe::Money(), 75);
+    EXPECT_EQ(PlayerData::Instance().teaBankMoney, 22);
+}
+
 TEST_F(OrderResultTest, AShortListOfTheMoneyTableKeepsTheOldOne) {
     StartVariant(0, R"(,"json_final_order_money":{"rewards":[1,2],"bonusRewards":[7,8,9]})");
     Cook({100});

@@ -1,7 +1,6 @@
 // The payout of `OrderResultScreen`: the coins, the tips jar's share and the booking.
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
 #include "game/core/haptics/VibrationInitiator.h"
 #include "game/core/order/GameCycle.h"
@@ -21,6 +20,7 @@ namespace {
 constexpr float CoinInterval = 0.025f, CoinHurry = 0.01f;
 /// From the last coin to the booking.
 constexpr float SettleSeconds = 1;
+constexpr double TipsShare = 0.3;
 
 struct PayoutTiming {
     float countDelay, countSeconds;  ///< Of the wallet's figure.
@@ -53,7 +53,18 @@ Task OrderResultScreen::PayWallet(Ref<Node> spawnPoint, int count) {
     CompleteOrder();
 }
 
-void OrderResultScreen::ShareWithTeaBank(Ref<Node>, int) {}
+void OrderResultScreen::ShareWithTeaBank(Ref<Node> spawnPoint, int count) {
+    const Ref<TeaBank> jar = GameCycle::Instance().ActiveOrderTable->teaBank;
+    if (!TeaBank::isBankNeeded || jar->IsFull()) return;
+    teaBankTransform->SetPosition(jar->CallculatePosition());
+    const int coins = int(count * TipsShare);
+    Log::Info("Money to Bank - {}", coins);
+    StartTask(SpawnMoneyProcess(spawnPoint, teaBankTransform, coins));
+
+    // Not a task, and fixed now, because the screen may be hidden and cleared by then.
+    const float delay = (_particlesSpaned ? AdvertTiming : PlainTiming).tipsDelay;
+    Tween::Call(jar, delay, [jar, tips = int(Payout() * TipsShare)] { jar->AddMoney(tips); }).RealTime();
+}
 
 Task OrderResultScreen::SpawnMoneyProcess(Ref<Node> spawnPoint, Ref<Node> target, int count) {
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,5 @@
 #include "game/screens/start/ScreenStartGame.h"
 
-#include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/Sounds.h"
@@ -14,9 +13,12 @@
 #include "game/core/world/Eye.h"
 #include "game/customers/Person.h"
 #include "game/customers/PersonsQueue.h"
+#include "game/idle/room/RoomShower.h"
+#include "game/idle/tutorials/IdleUpgradesScenario.h"
+#include "game/idle/tutorials/ScenarioChecker.h"
 #include "game/progression/keys/KeyCollector.h"
 #include "game/progression/stars/StarsVipPanel.h"
-#include "game/screens/ads/MoxKitApp.h"
+#include "game/screens/ads/MenuInterstitial.h"
 #include "sdk/MoxKit.h"
 
 namespace {
@@ -45,11 +47,6 @@ bool IsStarsTutorialDue() {
            !player.tutorials.Value().isShowedMyshlangStarsStart;
 }
 
-bool IsInterstitialDue() {
-    return Device::IsNetworkReachable() && MoxKit::gameConfig().interstitialFoCityAndShop == 1 &&
-           MoxKit::isInterstitialAvailable(MoxKitApp::AD_INTERSTITIAL_BUTTON_CITY_AND_ROOM);
-}
-
 }  // namespace
 
 void ScreenStartGame::OnCreate() {
@@ -67,6 +64,7 @@ void ScreenStartGame::Show(bool) {
     KeyCollector::Instance().ActivateKeyStashOn(this);
     _cloudInfo->SetLocalScale(0);
     SetUpButtons();
+    ScenarioChecker::Instance().CheckForScenario(IdleUpgradesScenario(IdleUpgradesScenario::OnStartScreen));
 }
 
 void ScreenStartGame::Hide(bool immediately) {
@@ -105,7 +103,7 @@ void ScreenStartGame::SetUpButtons() {
 
     upgradeRoomButton->Self().SetActive(player.level >= RoomLevel);
     if (player.level == RoomLevel && !player.tutorials.Value().isShowedIdleStartScreenFocus) StartFocusOnIdleTutorial();
-    roomUpgradeNotification->SetActive(false);
+    roomUpgradeNotification->SetActive(RoomShower::Instance().IsAnyUpgradeAvailable());
 
     if (level.LevelType() == LevelData::LevelTypes::Bonus) RememberBonusGuest(level);
     if (const Ref<CustomButton> button = StartButtonFor(level)) button->Self().SetActive(true);
@@ -143,7 +141,7 @@ void ScreenStartGame::OnUpgradeRoom() {
 void ScreenStartGame::UpgradeRoom() {
     Sounds::Play(&Sounds::transitionToRoom);
     VibrationInitiator::Instance().QuickVibrate();
-    EndTutorial();
+    RoomShower::Instance().ShowRoom(true);
     UIScreens::Instance().WaitInteractable(LockSeconds);
 }
 
@@ -156,9 +154,6 @@ void ScreenStartGame::Leave(bool mayShowAdvert, Action go) {
     for (const auto& button : StartButtons()) {
         if (button->IsRunning() && !button->IsClickable()) button->ResetState();
     }
-    if (!mayShowAdvert || !IsInterstitialDue()) return go();
-    Log::Info("INTERST AVAILABLE!");
-    MoxKit::showInterstitial(MoxKitApp::AD_INTERSTITIAL_BUTTON_CITY_AND_ROOM, [screen = Ref(this), go] {
-        if (screen) go();
-    });
+    if (!mayShowAdvert) return go();
+    AfterMenuInterstitial(this, std::move(go));
 }

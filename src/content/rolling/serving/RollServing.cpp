@@ -3,13 +3,12 @@
 #include "content/kit/Foods.h"
 #include "content/kit/Models.h"
 #include "content/kit/Tableware.h"
-#include "engine/physics/Collider.h"
+#include "content/toppings/Serving.h"
 #include "game/customers/FinishDish.h"
 #include "game/rolling/serving/RollsSurvingPhase.h"
 
 namespace {
 
-constexpr float PlateRadius = 6;
 /// Of a usual piece, which is one unit high once it lies on its face.
 constexpr float PieceRadius = 1.18f;
 /// The topping phases go on from this view.
@@ -19,14 +18,16 @@ constexpr float TierHeight = 1.06f;
 /// The middles of the pieces on one side of the plate, in tiers from the bottom; each has its mirror image in z. A roll
 /// fills two, so the dish is balanced whatever their number, and its front stays free for the sauces.
 constexpr Vec3 Places[] = {
-    {-1.2, 0, 1.22}, {1.25, 0, 1.22}, {0, 0, 3.4},  {-3.55, 0, 1.2},
+    {-1.2, 0, 1.22}, {1.25, 0, 1.22}, {0, 0, 3.4},    {-3.55, 0, 1.2},
     {-2.2, 1, 1.2},  {0.2, 1, 1.25},  {-0.4, 1, 3.5}, {-1, 2, 1.2},
 };
 
 Shape GarnishedPlate() {
-    const Shape leaf = Foods::ShisoLeaf().Scale(0.7f).Turn(0, 135, 0).Move(-0.6f, 0.04f, 0.6f);
-    const Shape garnish = (Foods::Wasabi().Scale(0.85f) + leaf).Move(-2.8f, 0, 3.7f) + Foods::Ginger().Scale(0.9f).Move(-2.8f, 0, -3.7f);
-    return Tableware::Plate(PlateRadius, Palette::Indigo, Palette::Gold) + garnish.Move(0, Tableware::PlateTop, 0);
+    const Shape leaf = Foods::ShisoLeaf().Scale(0.8f).Move(0, 0.04f, 0);
+    const Shape sprig = (leaf.Turn(0, -20, 0) + leaf.Turn(0, -65, 0).Move(0, 0.03f, 0)).Move(-1.4f, 0, 2.2f);
+    const Shape garnish = sprig + sprig.Scale(1, 1, -1);
+    return Tableware::Plate(ServingPlateRadius, Palette::Indigo, Palette::Gold) +
+           garnish.Move(0, Tableware::PlateTop, 0);
 }
 
 /// A piece's origin is on its rim, so a slot lies one radius from where the piece's middle is wanted.
@@ -42,18 +43,17 @@ void AddSlots(Node& slots) {
 void BuildDish(Node& root) {
     auto& dish = root.Add<FinishDish>();
     SetModel(root, GarnishedPlate);
-    root.Add<Collider>().SetCylinder(PlateRadius, Tableware::PlateTop, ColliderAxis::Y, {0, Tableware::PlateTop / 2, 0});
+    AddPlateColliders(root);
     dish.cameraPosition = root.AddChild("CameraPosition", EyePlace, EyeEuler);
     dish.rollsRoot = root.AddChild("Slots");
     AddSlots(*dish.rollsRoot);
     dish.fxLandingRoll = "Effects/RollLanding";
-    for (const float side : {-1.f, 1.f}) {
-        dish._defaultSoucesTransforms.emplace_back(root.AddChild("SaucePlace", {3.9, Tableware::PlateTop, 1.6 * side}));
-    }
+    dish._defaultSoucesTransforms = AddSaucePlaces(root);
 }
 
 void BuildPhase(Node& root) {
     root.Add<RollsSurvingPhase>().finishDishPrefab = "Rolling/Dish";
+    AddSouceSurving(root);
 }
 
 }  // namespace

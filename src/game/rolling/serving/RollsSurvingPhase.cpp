@@ -6,6 +6,8 @@
 #include "game/core/order/GameStash.h"
 #include "game/core/world/Environment.h"
 #include "game/customers/FinishDish.h"
+#include "game/toppings/dishes/SouceSurving.h"
+#include "game/toppings/plates/Plate.h"
 
 namespace {
 
@@ -24,12 +26,16 @@ Task RollsSurvingPhase::Surving(std::vector<Ref<Node>> pieces) {
     SetFinishDishMesh(false);
     co_await Wait(PlateDelay);
 
-    SetFinishDishMesh(true);
+    if (GameStash::Plate) {
+        GameStash::Plate->Self().SetPosition(FinishDish->Self().Position()).SetParent(FinishDish);
+    } else {
+        SetFinishDishMesh(true);
+    }
     GameStash::FinishDish = FinishDish->Self();
     co_await Wait(PiecesDelay);
 
     co_await FinishDish->Serving(std::move(pieces));
-    co_await Wait(2);
+    co_await Self().Require<SouceSurving>().Surv(SouceSurvingTranforms(), FinishDish->Self());
     GameCycle::Instance().ToNextPhase();
 }
 
@@ -39,5 +45,5 @@ void RollsSurvingPhase::SetFinishDishMesh(bool state) {
 }
 
 std::vector<Ref<Node>> RollsSurvingPhase::SouceSurvingTranforms() const {
-    return FinishDish->DefaultSoucesTransforms();
+    return GameStash::Plate ? GameStash::Plate->SouceTransforms() : FinishDish->DefaultSoucesTransforms();
 }

@@ -51,6 +51,18 @@ Shape Treasures::Crystal() {
     return gem.Paint(Color::Hex(0x9A3DF0), Gloss::Liquid).Fade({0, -0.6, 0}, {0, 0.9, 0}, Color::Hex(0xE9B8FF));
 }
 
+Shape Treasures::StarAward() {
+    Clay clay = Clay().Paint(Brass, Gloss::Ceramic).Blend(0.25f).Ball({}, 1.35f);
+    for (const Vec3& tip : Arc(2.3f, 90, 378, 5)) clay.Limb({}, tip, 1.2f, 0.32f);
+    const Shape body = clay.Mesh(2400)
+                           .Scale(1, 1, 0.55f)
+                           .Blush({0.8, -0.2, -0.65}, 0.45f, Palette::Salmon)
+                           .Blush({-0.8, -0.2, -0.65}, 0.45f, Palette::Salmon);
+    const Shape eyes = Ellipsoid({0.15, 0.25, 0.1}).Move(0.48f, 0.25f, -0.78f).Mirrored();
+    const Shape smile = Tube(Arc(0.3f, 200, 340), 0.06f).Move(0, -0.08f, -0.84f);
+    return (body + (eyes + smile).Paint(Palette::Ink, Gloss::Liquid)).Turn(20, 0, 0);
+}
+
 Shape Treasures::GiftBody() {
     constexpr Vec3 Size{1, 2 * GiftRim, 1};
     const Shape dot = Ellipsoid({0.055, 0.055, 0.012}, 6).Paint(Palette::Cream);

@@ -9,6 +9,8 @@ namespace Treasures {
 Shape Key();
 /// A cut gem on its point, 2 wide and centred.
 Shape Crystal();
+/// A plump star with a smile, leaning back to face a camera above it.
+Shape StarAward();
 /// The open box is 1 wide and centred, and its rim is at `GiftRim`. The lid's origin is the middle of that rim.
 constexpr float GiftRim = 0.4f;
 Shape GiftBody();

@@ -40,8 +40,7 @@ void RegisterDayMapTemplates() {
 }
 
 void AddDayMaps(MainScene& scene) {
-    BuildMap(scene.AddElement<WidgetLocationMapOnStartScreen>(UiLayer::Hud, "StartDayMap", {TypeScreen::START_GAME}),
+    BuildMap(scene.AddElement<WidgetLocationMapOnStartScreen>(UiLayer::System, "PauseDayMap", {TypeScreen::PAUSE_HUD}),
              {0, -152});
-    BuildMap(scene.AddElement<WidgetLocationMap>(UiLayer::Wallet, "ProgressDayMap", {TypeScreen::GAME_PROGRESS}),
-             {0, -300});
+    BuildMap(scene.AddElement<WidgetLocationMap>(UiLayer::Wallet, "WinDayMap", {TypeScreen::WIN_GAME}), {0, -300});
 }

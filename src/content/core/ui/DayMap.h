@@ -3,5 +3,5 @@
 class MainScene;
 
 void RegisterDayMapTemplates();
-/// The day's row of levels: at the top of the start screen, and of the progress screen.
+/// The day's row of levels: at the top of the pause screen, and of the win screen.
 void AddDayMaps(MainScene& scene);

@@ -2,7 +2,10 @@
 
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
+#include "content/idle/screens/IdleScreens.h"
 #include "content/kit/Effects.h"
+#include "content/kit/Models.h"
+#include "content/progression/Treasures.h"
 #include "engine/animation/Animator.h"
 #include "game/core/inventory/ItemAssets.h"
 #include "game/progression/stars/StarCollector.h"
@@ -58,6 +61,7 @@ void AddTutorial(WidgetStarsProgress& widget) {
 
 void RegisterStarTemplates() {
     Resources::RegisterTemplate("Stars/Star", BuildStar);
+    Resources::RegisterTemplate("Stars/Award", [](Node& root) { SetModel(root, Treasures::StarAward); });
     Resources::RegisterTemplate("Stars/Burst", [](Node& root) { Effects::StarBurst(root, 260); });
 }
 
@@ -83,5 +87,5 @@ void AddStars(MainScene& scene) {
     Node& strip = Group(widget, "Strip", At(Anchor::Top, {-20, -270}, {600, 120}));
     AddBar(widget, strip);
     widget._starsPanel = AddVipPanel(strip, At({-160, 0}, PlateSize / 2));
-    widget._moneyParticlesPrefab = "Wallet/FlyingStar";
+    widget._moneyParticlesPrefab = FlyingIcons::Star;
 }

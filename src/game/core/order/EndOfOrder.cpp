@@ -15,9 +15,9 @@
 #include "game/customers/PersonsQueue.h"
 #include "game/idle/income/IdleModel.h"
 #include "game/idle/tips/TeaBank.h"
-#include "game/progression/WidgetMechanicProgress.h"
 #include "game/progression/keys/KeyCollector.h"
 #include "game/progression/presents/Chest.h"
+#include "game/progression/unlocks/WidgetMechanicProgress.h"
 #include "game/progression/wallet/WidgetWallet.h"
 #include "sdk/MoxKit.h"
 
@@ -101,7 +101,7 @@ Task GiveLevelPresent() {
 Task ShowProgress() {
     // A level played out of sequence brings the player no nearer to anything.
     if (Runtime::Instance().DetachedLevelData) co_return;
-    float start = 0, target = 0;
+    int start = 0, target = 0;
     if (!UIScreens::Instance().GetElement<WidgetMechanicProgress>()->FindPersents(start, target)) co_return;
 
     Suspension done = UIScreens::Instance().WaitSquension(TypeScreen::GAME_PROGRESS);

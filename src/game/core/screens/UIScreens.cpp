@@ -7,8 +7,8 @@
 #include "game/core/controls/CustomButton.h"
 #include "game/idle/city/ScreenCity.h"
 #include "game/idle/room/ScreenRoom.h"
-#include "game/progression/ScreenInventory.h"
-#include "game/progression/ScreenLeaderBoard.h"
+#include "game/progression/league/ScreenLeaderBoard.h"
+#include "game/progression/shop/ScreenInventory.h"
 #include "game/screens/hud/ScreenGameplay.h"
 #include "game/screens/hud/ScreenPauseGame.h"
 

@@ -64,7 +64,7 @@ void StarCollector::AnimateBar(Ref<Component> upgradeButton, float fill) {
     const Ref<WidgetStarsProgress> widget = _widgetStarsProgress;
     _updateTweener.Kill();
     if (upgradeButton) {
-        widget->StartSpawnDiamondsProcess(upgradeButton->Self(), widget->FocusItem()->Self(), fill, DiamondCount);
+        widget->StartSpawnDiamondsProcess(upgradeButton->Self(), fill, DiamondCount);
     }
     const auto show = [widget](float value) { widget->SetProgress(value, false); };
     _updateTweener = Tween::Value(widget, widget->CurrentProgressValue(), fill, BarSeconds, show).Delay(BarSeconds);

@@ -1,6 +1,5 @@
 #include "game/progression/stars/WidgetStarsProgress.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -8,7 +7,7 @@
 #include "game/core/haptics/VibrationInitiator.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
-#include "game/customers/rating/MoneyParticlePart.h"
+#include "game/idle/common/IconFlight.h"
 #include "game/progression/stars/StarCollector.h"
 #include "game/progression/stars/StarsVipPanel.h"
 #include "game/screens/start/ScreenStartGame.h"
@@ -61,21 +60,20 @@ void WidgetStarsProgress::ProgressBarPunch() {
     if (!_tweener.IsPlaying()) _tweener = Tween::PunchScale(_focusItem, Vec3::All(0.05f), 0.04f);
 }
 
-void WidgetStarsProgress::StartSpawnDiamondsProcess(Ref<Node> spawnPoint, Ref<Node>, float targetValue, int count) {
+void WidgetStarsProgress::StartSpawnDiamondsProcess(Ref<Node> spawnPoint, float targetValue, int count) {
     if (std::exchange(_isSpawnMoneyProcess, true)) return;
     VibrationInitiator::Instance().QuickVibrate();
     StartTask(SpawnDiamonds(spawnPoint->Position(), (targetValue - _sliderInfo->Value()) / float(count), count));
 }
 
 Task WidgetStarsProgress::SpawnDiamonds(Vec3 from, float progressByOne, int count) {
-    _particleDurationMove = _moneyParticlesPrefab->Self().GetInChildren<ParticleSystem>()->duration;
+    IconFlight flight{_moneyParticlesPrefab,         Self(), from, {}, count, _delayParticleMove,
+                      [this] { ProgressBarPunch(); }};
     for (int i = 0; i < count - 1; ++i) {
-        MoneyParticlePart& diamond = Instantiate(_moneyParticlesPrefab, from, Quat{}, this);
-        diamond.Self().SetSiblingIndex(0);
-        diamond.MoveToPosition(_sliderInfo->handle->Self().Position(), _particleDurationMove - _delayParticleMove,
-                               _delayParticleMove - 0.01f * float(i), [this] { ProgressBarPunch(); });
+        flight.to = _sliderInfo->handle->Self().Position();
+        flight.Launch(i).SetSiblingIndex(0);
         _sliderInfo->SetValue(_sliderInfo->Value() + progressByOne);
-        co_await Wait(0.025f);
+        co_await Wait(IconFlight::Interval);
     }
     co_await Wait(1);
     _isSpawnMoneyProcess = false;

@@ -21,7 +21,7 @@ public:
     void SetProgress(float progress, bool updateSlider);
     void ProgressBarPunch();
     /// Flies one diamond fewer than `count` to the slider, each pushing it on. Ignored while others fly.
-    void StartSpawnDiamondsProcess(Ref<Node> spawnPoint, Ref<Node> target, float targetValue, int count);
+    void StartSpawnDiamondsProcess(Ref<Node> spawnPoint, float targetValue, int count);
     /// Explains the stars, once, to a player who has met some VIP guests and has none.
     void StartTutorial();
 
@@ -46,7 +46,6 @@ private:
     Task SpawnDiamonds(Vec3 from, float progressByOne, int count);
     Task ShowTutorial();
 
-    float _particleDurationMove = 1;
     bool _isSpawnMoneyProcess = false;
     Tween _tweener;
     float _currentProgress = 0;

@@ -1,0 +1,6 @@
+#pragma once
+
+class MainScene;
+
+void RegisterLootTemplates();
+void AddLootScreen(MainScene& scene);

@@ -1,0 +1,5 @@
+#pragma once
+
+class MainScene;
+
+void AddProgressScreen(MainScene& scene);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Graphic;
+class PlayersView;
+class RectTransform;
+class ScreenLeaderBoard;
+
+/// The first time that the league's window opens, dims it and explains the places, the cups and the rewards in turn.
+class LeaderBoardTutorial : public Component {
+public:
+    /// Dims everything, and so undoes any highlight.
+    void ShadowAllImages();
+    void HighLightNumbers();
+    void HighLight(Node& parent);
+    void ReturnColors();
+
+    /// What red, green and blue are multiplied by.
+    float shadowAmount = 0.5f;
+    Ref<Node> shadowedElementsParent;
+    Ref<PlayersView> playersView;
+    Ref<Node> leaguesField, rewardField;
+    /// Holds the three tips.
+    Ref<Node> tutorParent;
+    Ref<RectTransform> tutor1, tutor2, tutor3;
+    /// Whether it may start when the window opens.
+    bool isEnabled = true;
+
+private:
+    struct Dimmed {
+        Ref<Graphic> graphic;
+        Color color;  ///< From before.
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Task Explaining();
+    Task Explain(Ref<RectTransform> lastTip, Ref<RectTransform> tip, Ref<Node> field);
+    void Brighten(Graphic& graphic) const;
+    void Finish();
+
+    std::vector<Dimmed> dimmed;
+    /// Empty unless the tutorial is running.
+    Ref<ScreenLeaderBoard> lockedScreen;
+};

@@ -1,0 +1,50 @@
+#include "game/progression/league/ScreenLeaderBoard.h"
+
+#include "engine/ui/UiImage.h"
+#include "game/core/screens/UIScreens.h"
+#include "game/idle/city/RestaurantObjectFocuser.h"
+#include "game/progression/BackInterstitial.h"
+#include "game/progression/league/WidgetLeaderBoard.h"
+
+namespace {
+
+constexpr float ShadeAlpha = 0.85f;
+constexpr float FadeSeconds = 0.3f;
+
+void ReturnToCity() {
+    UIScreens::Instance().GoToScreen(TypeScreen::CITY_SCREEN);
+    if (RestaurantObjectFocuser::isInTutorialProcess)
+        RestaurantObjectFocuser::Instance().ContinueTutorialAfterLeaderBoard();
+}
+
+}  // namespace
+
+void ScreenLeaderBoard::OnCreate() {
+    backButton->AddClickAction([this] { Back(); });
+}
+
+void ScreenLeaderBoard::Show(bool immediately) {
+    fade.Kill();
+    Tween::KillAll(backButton->Self());
+    bg->SetAlpha(immediately ? ShadeAlpha : 0);
+    Self().SetActive(true);
+    SetBackButtonActive(true);
+    if (immediately) {
+        backButton->Self().SetLocalScale(1);
+    } else {
+        fade = Tween::Fade(*bg, ShadeAlpha, FadeSeconds);
+        Tween::Scale(backButton, 1, FadeSeconds);
+    }
+}
+
+void ScreenLeaderBoard::Hide(bool immediately) {
+    fade.Kill();
+    if (immediately) return Self().SetActive(false);
+    fade = Tween::Fade(*bg, 0, FadeSeconds).OnComplete(this, [this] { Self().SetActive(false); });
+    Tween::Scale(backButton, 0, FadeSeconds);
+}
+
+void ScreenLeaderBoard::Back() {
+    if (!UIScreens::Instance().GetElement<WidgetLeaderBoard>()->IsPromoting())
+        AfterBackInterstitial(this, ReturnToCity);
+}

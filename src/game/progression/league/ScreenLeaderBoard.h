@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "game/core/controls/CustomButton.h"
+#include "game/core/screens/IScreenElement.h"
+
+/// The shade behind the league's window, and the way back to the city.
+class ScreenLeaderBoard : public Component, public IScreenElement {
+public:
+    void Show(bool immediately) override;
+    void Hide(bool immediately) override;
+    /// Ignored during a promotion, whose screens lead back to this one.
+    void Back();
+    void SetBackButtonActive(bool active) { backButton->SetIsClickable(active); }
+    Ref<CustomButton> BackButton() const { return backButton; }
+
+    Ref<CustomButton> backButton;
+    Ref<UiImage> bg;
+
+private:
+    void OnCreate() override;
+
+    Tween fade;
+};

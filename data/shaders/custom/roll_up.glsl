@@ -52,3 +52,9 @@ void Deform(inout Vertex v) {
     v.position = axis + TurnAboutX(vec3(0.0, -fromAxis, 0.0), angle);
     v.normal = TurnAboutX(v.normal, angle);
 }
+
+#pragma surface
+// The end that shows the spiral faces away from the light, and would look dull without some of its own.
+void Paint(inout Surface s) {
+    s.glow += 0.42 * max(s.normal.x, 0.0);
+}

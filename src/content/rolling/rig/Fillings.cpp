@@ -20,7 +20,9 @@ Shape Stick(float from, float to) {
 }
 
 Shape SalmonStick(float from, float to) {
-    return Stick(from, to).Paint(Palette::Salmon, Gloss::Fish).Stripes({1, 0.5, 0.9}, 0.24f, 0.045f, Palette::SalmonFat);
+    return Stick(from, to)
+        .Paint(Palette::Salmon, Gloss::Fish)
+        .Stripes({1, 0.5, 0.9}, 0.24f, 0.045f, Palette::SalmonFat);
 }
 
 Shape TunaStick(float from, float to) {
@@ -59,7 +61,17 @@ Shape GardenCore() {
 }
 
 Shape CrabCore() {
-    return SkinnedStick(0, 150, Color::Hex(0xFFE9E0), Palette::LanternRed) + AvocadoStick(150, 265) + EggStick(265, 360);
+    return SkinnedStick(0, 150, Color::Hex(0xFFE9E0), Palette::LanternRed) + AvocadoStick(150, 265) +
+           EggStick(265, 360);
+}
+
+/// A little light of its own keeps the end that faces away from the lamp appetising.
+MaterialPtr BrightMaterial() {
+    return Resources::Shared("Filling", [] {
+        MaterialPtr material = Materials::Painted()->Clone();
+        material->SetGlow(0.18f);
+        return material;
+    });
 }
 
 void Register(const std::string& name, Shape (*core)(), Color color) {
@@ -71,7 +83,7 @@ void Register(const std::string& name, Shape (*core)(), Color color) {
             const Shape rice = Cylinder(Radius, 0.98f, 0, 10).Turn(90, 0, 0).Paint(Palette::Rice, Gloss::Rice);
             return (core() + rice).Turn(0, 90, 0);
         };
-        for (int i = 0; i < Roll::PieceCount; ++i) AddModel(root, "Core", piece, {i - 1.5, 0, 0});
+        for (int i = 0; i < Roll::PieceCount; ++i) AddModel(root, "Core", piece, {i - 1.5, 0, 0}, BrightMaterial());
     });
 }
 

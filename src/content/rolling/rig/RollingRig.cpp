@@ -126,6 +126,7 @@ void BuildRig(Node& root) {
 ParticleSystem& AddWake(Node& node, Color color) {
     ParticleSystem& stars = Effects::Stream(node, ParticleSprite::Sparkle, 26, color);
     stars.space = ParticleSpace::World;
+    stars.cameraOffset = 0.6f;
     stars.shape = ParticleShape::Ring(2.3f, 50);
     stars.startSpeed = {1, 3};
     stars.startSize = {0.4, 0.8};

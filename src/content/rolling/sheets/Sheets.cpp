@@ -77,6 +77,7 @@ Node& AddDecoration(ComplexSurface& sheet, float length) {
 void AddGlitter(Node& decoration, float length) {
     ParticleSystem& glitter = Effects::Sparkles(decoration.AddChild("Glitter", {0, 0.3, -length / 2}), 1.6f);
     glitter.shape = ParticleShape::Box({Width, 0.3, length});
+    glitter.cameraOffset = 0.6f;
     glitter.rate = length;
 }
 

@@ -1,7 +1,18 @@
 #include "content/fish/FishContent.h"
 
-#include "content/core/MainScene.h"
+#include "content/fish/FishKnives.h"
+#include "content/fish/FishScreens.h"
+#include "content/fish/cleaning/CleaningContent.h"
+#include "content/fish/nigiri/NigiriContent.h"
+#include "content/fish/sashimi/SashimiContent.h"
 
-void RegisterFishContent() {}
+void RegisterFishContent() {
+    RegisterFishKnives();
+    RegisterCleaningContent();
+    RegisterSashimiContent();
+    RegisterNigiriContent();
+}
 
-void AddFishToScene(MainScene&) {}
+void AddFishToScene(MainScene& scene) {
+    AddFishScreens(scene);
+}

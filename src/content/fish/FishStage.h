@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/kit/Models.h"
+
+class Camera;
+class DataReader;
+
+/// What the three fish mini-games share in setting their stage.
+namespace FishStage {
+
+constexpr const char* QualityBar = "Screens/QualityBar";
+
+/// A camera anchor that looks at `target` from `distance` away. A yaw of -90 looks across the counter.
+Camera& AddView(Node& parent, Vec3 target, float distance, float pitch, float yaw = -90, float fieldOfView = 45);
+
+/// Makes each file of a folder of `data` a template, named `pathPrefix` and then the file's name.
+void RegisterCourses(const std::string& folder, const std::string& pathPrefix,
+                     std::function<void(Node& root, const DataReader& course)> build);
+
+/// The view of the plate at an order table, from which the toppings go on.
+Camera& AddServingView(Node& parent);
+
+/// The level's key. It goes by itself from levels that have none to give.
+void AddKey(Node& course, Vec3 position);
+
+/// The layer of the tools and of strips on the knife. They do not collide with each other.
+int ToolLayer();
+
+/// A chequered cloth across the counter, for the end of a course.
+Shape FinishCloth(float width);
+
+/// Dresses the counter from `fromZ` to `toZ` with small garnishes, in a loose row at `x`.
+void AddGarnishRow(Node& parent, float x, float fromZ, float toZ, int seed);
+
+}  // namespace FishStage

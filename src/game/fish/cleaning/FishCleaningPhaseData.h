@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/level/GamePhase.h"
+
+class FishCleaningPhase;
+
+/// Cleaning a fish, for a player who has that mechanic. It belongs directly before a sashimi phase, whose stretch of
+/// counter it shares.
+class FishCleaningPhaseData : public GamePhase {
+public:
+    FishCleaningPhaseData() { version = ABVersion::A; }
+
+    void Read(const DataReader& data) override;
+    void Prepare(LevelData* levelData) override;
+    void Execute() override;
+    void Clear() override;
+
+    /// Either may be empty.
+    SoftLink fishPrefabSoft, knifePrefabSoft;
+
+private:
+    bool IsAvailable() const;
+
+    Ref<FishCleaningPhase> fishCleaningPhase;
+};

@@ -1,0 +1,19 @@
+#include "game/fish/nigiri/NigiriSurvingPhaseData.h"
+
+#include "game/core/world/Environment.h"
+#include "game/fish/nigiri/NigiriSurvingPhase.h"
+
+void NigiriSurvingPhaseData::Prepare(LevelData*) {
+    const Environment& environment = Environment::Instance();
+    const Vec3 position = environment.GetPosition({.z = environment.CurrentPosition});
+    nigiriSliceSurvingPhase = Instantiate(phaseSoft.Require<NigiriSurvingPhase>(), position);
+    nigiriSliceSurvingPhase->Prepare();
+}
+
+void NigiriSurvingPhaseData::Execute() {
+    nigiriSliceSurvingPhase->Launch();
+}
+
+void NigiriSurvingPhaseData::Clear() {
+    Destroy(std::exchange(nigiriSliceSurvingPhase, nullptr));
+}

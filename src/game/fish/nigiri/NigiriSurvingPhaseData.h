@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/level/GamePhase.h"
+
+class NigiriSurvingPhase;
+
+/// Serving nigiri, in the row at which the grid stands: after all the phases that move it, that is the next order
+/// table.
+class NigiriSurvingPhaseData : public GamePhase {
+public:
+    void Prepare(LevelData* levelData) override;
+    void Execute() override;
+    void Clear() override;
+
+private:
+    Ref<NigiriSurvingPhase> nigiriSliceSurvingPhase;
+};

@@ -37,7 +37,12 @@ Wok* WokSurvingPhase::Wok() const {
 
 void WokSurvingPhase::ShowTutorial() {
     _tutorialInShow = true;
-    UIScreens::Instance().GetElement<WidgetTutorialWokOpen>()->Show(false);
+    hint = UIScreens::Instance().GetElement<WidgetTutorialWokOpen>();
+    hint->Show(false);
+}
+
+void WokSurvingPhase::OnDestroy() {
+    if (hint) hint->Hide(true);
 }
 
 Task WokSurvingPhase::TutorialUpdate() {

@@ -3,6 +3,7 @@
 #include "game/core/order/IOrder.h"
 #include "game/kitchen/dishes/DishDropPhase.h"
 
+class WidgetTutorialWokOpen;
 class Wok;
 
 /// The player folds the noodle box shut. It cannot go wrong, and does not count in the order's average.
@@ -25,10 +26,12 @@ public:
     float _tutorialAppearTime = 3;
 
 private:
+    void OnDestroy() override;
     void ShowTutorial();
     Task TutorialUpdate();
 
     Ref<::Wok> _wok;
+    Ref<WidgetTutorialWokOpen> hint;
     bool _tutorialInShow = false;
     TaskHandle _tutorialCoroutine;
 };

@@ -122,6 +122,7 @@ void NoodlesPhase::OnComplete() {
 }
 
 void NoodlesPhase::OnDestroy() {
+    reminder.End();
     Destroy(_phaseProgressBar);
 }
 

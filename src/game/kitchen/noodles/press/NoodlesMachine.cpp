@@ -43,8 +43,10 @@ void NoodlesMachine::OnEnable() {
 }
 
 void NoodlesMachine::OnDisable() {
-    if (widgetNoodlesButton) widgetNoodlesButton->NextButton().OnClickAction = nullptr;
     InputHandler::OnDive.Unsubscribe(this);
+    if (!widgetNoodlesButton) return;
+    widgetNoodlesButton->NextButton().OnClickAction = nullptr;
+    widgetNoodlesButton->Hide(false);
 }
 
 float NoodlesMachine::ChooseSegmentWeight() const {
@@ -120,7 +122,6 @@ void NoodlesMachine::Weigh() {
 void NoodlesMachine::EndPhase() {
     if (!Enabled()) return;
     VibrationInitiator::Instance().QuickVibrate();
-    widgetNoodlesButton->Hide(false);
     HandOverNoodles();
     SetSqueezing(false);
     isEnabled = false;

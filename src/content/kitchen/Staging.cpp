@@ -1,0 +1,23 @@
+#include "content/kitchen/Staging.h"
+
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+
+int Kitchen::NoodleLayer() {
+    return Layers::Named("Noodles");
+}
+
+int Kitchen::SliceLayer() {
+    return Layers::Named("SaladSlices");
+}
+
+Node& Kitchen::AddStage(Node& parent, float yaw) {
+    return parent.AddChild("Stage", {}, {0, yaw - 90, 0});
+}
+
+Camera& Kitchen::AddCamera(Node& parent, const Shot& shot) {
+    const Vec3 position = Vec3::Up * shot.height + Vec3{Vec2::Polar(shot.pitch, shot.distance), 0};
+    auto& camera = parent.AddChild("Camera", position, {shot.pitch, -90, 0}).Add<Camera>();
+    camera.fieldOfView = shot.fieldOfView;
+    return camera;
+}

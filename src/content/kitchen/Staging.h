@@ -1,0 +1,25 @@
+#pragma once
+
+class Camera;
+
+namespace Kitchen {
+
+constexpr const char* QualityBar = "Screens/QualityBar";
+
+/// The two pass through each other, since a heavy slice would squeeze the noodles out of the soup.
+int NoodleLayer();
+int SliceLayer();
+
+/// A child whose axes are the viewer's: x to the right and z away. It may be turned further about y.
+Node& AddStage(Node& parent, float yaw = 0);
+
+/// A view of the point `height` above the parent, from the cook's side. Angles are in degrees.
+struct Shot {
+    float height;
+    float pitch;
+    float distance;
+    float fieldOfView = 45;
+};
+Camera& AddCamera(Node& parent, const Shot& shot);
+
+}  // namespace Kitchen

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the console's tuning pages for noodles, soup and the grater.
+void RegisterKitchenSettings();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/level/GamePhase.h"
+
+class WokSurvingFinishPhase;
+
+/// The last phase of a take-away order: carries the dish to the order table.
+class WokSurvingFinishPhaseData : public GamePhase {
+public:
+    void Execute() override;
+    void Clear() override;
+    void Prepare(LevelData* /*levelData*/) override {}
+
+private:
+    Ref<WokSurvingFinishPhase> _wokSurvingFinishPhase;
+};

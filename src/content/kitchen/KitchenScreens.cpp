@@ -67,7 +67,7 @@ void AddNoodleScreen(MainScene& scene) {
 
 void Kitchen::AddScreens(MainScene& scene) {
     AddNoodleScreen(scene);
-    AddHint<WidgetTutorialNoodles>(scene, "WidgetTutorialNoodles", HoldAndSteer(), {270, 20}, "hint_noodles", -290);
+    AddHint<WidgetTutorialNoodles>(scene, "WidgetTutorialNoodles", HoldAndSteer(), {270, 20}, "hint_noodles", -360);
     AddHint<WidgetTutorialWokOpen>(scene, "WidgetTutorialWokOpen", SwipeUp(), {60, -200}, "hint_box", 600);
     AddHint<WidgetTutorialSoup>(scene, "WidgetTutorialSoup", Hold(), {270, -20}, "hint_soup", 700);
     AddHint<WidgetTutorialRubbing>(scene, "WidgetTutorialRubbing", Strokes(), {300, 230}, "hint_grating", 830);

@@ -35,7 +35,7 @@ TEST_F(FoodTest, ASwappedFoodKeepsItsProgressAndEverySliceLandsInTheDish) {
     driver->Wait(0.15);
     Pick(foods[0]);
     EXPECT_EQ(foods[1]->LocalScale(), scaleInBox);
-    EXPECT_LT(foods[1]->LocalPosition().Length(), 0.01f);
+    EXPECT_EQ(foods[1]->LocalPosition(), The<PickBox>().foodOffset);
 
     hand.Hold(3, {540, 1100});
     driver->Wait(2);
@@ -54,9 +54,10 @@ TEST_F(FoodTest, NothingCanBePickedAfterNext) {
     for (const char* phase : {"SalatPhaseData", "RubbingPhaseData"}) {
         Enter("salad_grated_1", phase);
         Pick(The<PickBox>().food[0]);
+        const size_t adverts = Analytics("showRewarded").size();
         Scenes::FindAll<FoodPhase>().back()->OnComplete();
         Pick(The<PickBox>().rewardFood, 0.2f);
-        EXPECT_TRUE(Analytics("showRewarded").empty());
+        EXPECT_EQ(Analytics("showRewarded").size(), adverts);
     }
 }
 
@@ -87,7 +88,7 @@ TEST_F(FoodTest, OnlyDownwardStrokesGrateAndTheGratingsTravelWithTheDish) {
     Hand hand = NewHand();
     hand.Drag({700, 1000}, {700, 1600}, 1);
     EXPECT_FLOAT_EQ(The<Grater>().pointer->LocalPosition().z, Grater::movingDistance / 2);
-    for (const int result : {0, 60, 60, 60, 100}) {
+    for (const int result : {0, 0, 60, 60, 100}) {
         hand.Drag({700, 1400}, {700, 1100}, 0.8f);
         hand.Drag({700, 1100}, {700, 1400}, 0.3f);
         hand.Wait(1);

@@ -14,11 +14,12 @@ using namespace Shapes;
 namespace {
 
 constexpr float TankRadius = 1.85f, TankFloor = 0.9f, TankHeight = 2.9f;
-constexpr Color Enamel = Palette::LanternRed, EggDough = Color::Hex(0xFFD66B);
+constexpr Color Enamel = Palette::LanternRed, EggDough = Color::Hex(0xFFD27A);
 
 MaterialPtr Dough(Color color) {
     MaterialPtr material = Material::Custom("tank", color, 0.4f);
     material->SetFloat("_FillAmount", 1);
+    material->SetGlow(0.2f);
     return material;
 }
 
@@ -28,6 +29,7 @@ NoodleDataPtr RoundNoodle(Color color, float radius) {
     data->segmentLenght = 0.9f;
     data->Cirlce(6);
     data->material = Material::Lit(color, 0.6f);
+    data->material->SetGlow(0.14f);
     data->liquidMaterial = Dough(color);
     return data;
 }

@@ -25,7 +25,7 @@ Shape Board() {
         Slab(RoundedRect(6.6f, BoardLength, 0.7f, 3), 0.6f, 0.18f).Move(0, -0.3f, BoardLength / 2 - 0.05f);
     const Shape leg = Capsule({2.2, -0.5, BoardLength - 1.4}, {2.7, -BoardHeight - 1, BoardLength - 0.6}, 0.33f);
     const Shape brace = Capsule({2.55, -4.6, BoardLength - 0.9}, {2.2, -0.5, BoardLength - 4.2}, 0.22f);
-    return (top.Paint(Color::Hex(0xFFE2AE), Gloss::Wood) + (leg + brace).Mirrored().Paint(Palette::DarkWood)).BoxUv(16);
+    return (top.Paint(Color::Hex(0xB5703C), Gloss::Wood) + (leg + brace).Mirrored().Paint(Palette::DarkWood)).BoxUv(16);
 }
 
 void Desk(Node& root) {

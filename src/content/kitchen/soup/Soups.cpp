@@ -91,7 +91,7 @@ SauceFlow& AddStream(Node& pivot) {
 }
 
 void KettleTemplate(Node& root) {
-    constexpr Vec3 Rest{3.8, 4.4, 0};
+    constexpr Vec3 Rest{4, 4.4, 0};
     Node& stage = AddStage(root);
     Node& pivot = AddModel(stage, "Pivot", KettleModel, Rest);
 

@@ -17,7 +17,7 @@ void RegisterProgressionContent() {
     RegisterPickUps();
     RegisterKeyRow();
     RegisterLootTemplates();
-    RegisterGiftBox();
+    RegisterPresentTemplates();
     RegisterStarTemplates();
     RegisterShopTemplates();
     RegisterLeagueTemplates();

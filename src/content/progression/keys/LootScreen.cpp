@@ -53,11 +53,11 @@ void BuildChest(Node& root) {
 /// It comes up flat, so that it is known for a key, and then swings into the lock and turns.
 void BuildKey(Node& root) {
     Node& swing = root.AddChild("Swing");
-    Node& body = AddModel(swing.AddChild("Twist"), "Body", Treasures::Key).SetLocalScale(2.8f);
+    Node& body = AddModel(swing.AddChild("Twist"), "Body", Treasures::Key).SetLocalScale(3.6f);
     root.Add<LootBoxKey>()._body = body;
     Animator::AddTo(root,
                     AnimationClip("Unlock", 1.1f)
-                        .Move("Swing", {{0.3, {2, 1.5, -7}}, {0.55, {0, 0, -6.5}}, {0.7, {0, 0, -2.8}, Ease::InQuad}})
+                        .Move("Swing", {{0.3, {3, 5, -9}}, {0.55, {0, 0, -6.5}}, {0.7, {0, 0, -2.8}, Ease::InQuad}})
                         .Turn("Swing", {{0.3, {0, 0, -35}}, {0.55, {-80, 0, 0}}})
                         .Turn("Twist", {{0.75, {}}, {1.05, {0, 180, 0}, Ease::OutBack}}));
 }

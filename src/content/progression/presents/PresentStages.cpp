@@ -17,6 +17,11 @@ constexpr float BoxPixels = 420;
 constexpr float ItemPixels = 700;
 /// Far below the kitchen, out of the main camera's sight.
 constexpr Vec3 FilmingPlace{0, -5000, 0};
+/// The present screens know by these names which knives have a flourish.
+constexpr std::pair<const char*, const char*> KnifeIdleClips[] = {
+    {"K_Default", "Idle"},  {"K_Hunter", "HunterKnifeIdle"}, {"K_Samurai", "SamuraiIdle"},
+    {"K_Hand", "HandIdle"}, {"K_Chainsaw", "ChainsawIdle"},  {"K_Guillotine", "GuillotineIdle"},
+};
 
 AnimationClip BoxDrop() {
     return AnimationClip("Drop", 0.6f)
@@ -57,6 +62,26 @@ void BuildGiftBox(Node& root) {
     root.Add<PresentAnimation>();
 }
 
+Node& AddSparkles(Node& node, float radius) {
+    ParticleSystem& sparkles = Effects::Sparkles(node, radius);
+    sparkles.startSize = {0.1 * radius, 0.22 * radius};
+    sparkles.rate = 18;
+    return node;
+}
+
+/// A knife's own present: it twirls as it comes out of the box, and then chops the air now and then.
+void BuildKnifePresent(Node& root, const std::string& knife, const std::string& idleClip) {
+    Instantiate(Resources::Template("Inventory/Presents/" + knife), root.AddChild("Blade"));
+    AnimatorController moves;
+    moves.Add(AnimationClip(idleClip, 2.2f)
+                  .Loop()
+                  .Turn("Blade", {{1.4, {}}, {1.75, {0, 0, 16}}, {1.87, {0, 0, -24}, Ease::InQuad}, {2.2, {}}}));
+    moves.Add(AnimationClip("KnifePresent", 1.9f).Turn("Blade", {{0.3, {}}, {1.9, {0, 0, -720}, Ease::OutCubic}}))
+        .To(idleClip)
+        .Fade(0);
+    Animator::AddTo(root, moves);
+}
+
 /// A child on which an item floats and turns to and fro.
 Node& AddTurntable(Node& stand) {
     Node& turntable = stand.AddChild("Turntable");
@@ -72,9 +97,9 @@ void AddPresentShower(MainScene& scene) {
     Node& stage = Ui::Group(scene.Layer(UiLayer::Wallet), "PresentShower");
     auto& shower = stage.Add<PresentShower>();
     shower.present = GiftBoxPath;
+    shower.presentParticles = AddSparkles(stage.AddChild("Sparkles", {0, 0, 600}), 520);
     shower.presentBoxParent = Ui::ModelStand(stage, "Box", Ui::At({0, -40}, 0), BoxPixels);
     shower.presentParent = AddTurntable(Ui::ModelStand(stage, "Item", Ui::At({0, 10}, 0), ItemPixels, 24));
-    shower.presentParticles = Effects::Sparkles(stage.AddChild("Sparkles", {0, 0, -600}), 400).Self();
     stage.SetActive(false);
 }
 
@@ -84,7 +109,7 @@ void AddChestRender(MainScene& scene) {
     render.present = GiftBoxPath;
     // Whoever is filmed stands 10 before the stage's origin.
     render.spawnPos = stage.AddChild("SpawnPos", {0, 0, 10});
-    render.presentParticles = Effects::Sparkles(stage.AddChild("Sparkles", {0, 0, 10}), 0.6f).Self();
+    render.presentParticles = AddSparkles(stage.AddChild("Sparkles", {0, 0, 11}), 0.8f);
 
     auto& camera = stage.AddChild("ChestCamera", {0, 2.6, 4}).LookAt(render.spawnPos->Position()).Add<Camera>();
     camera.role = Camera::Role::Extra;
@@ -99,8 +124,12 @@ void AddChestRender(MainScene& scene) {
 
 }  // namespace
 
-void RegisterGiftBox() {
+void RegisterPresentTemplates() {
     Resources::RegisterTemplate(GiftBoxPath, BuildGiftBox);
+    for (const auto& [knife, idleClip] : KnifeIdleClips) {
+        Resources::RegisterTemplate(std::string("Presents/") + knife,
+                                    [knife, idleClip](Node& root) { BuildKnifePresent(root, knife, idleClip); });
+    }
     Resources::RegisterTemplate("Presents/Nothing", [](Node&) {});
 }
 

@@ -2,6 +2,7 @@
 
 class MainScene;
 
-void RegisterGiftBox();
+/// The gift box, and the presents of the knives.
+void RegisterPresentTemplates();
 /// Adds the chest and the two stages on which presents are shown.
 void AddPresentStages(MainScene& scene);

@@ -5,7 +5,7 @@
 #include "game/progression/shop/ItemsView.h"
 
 using namespace Ui;
-using Cell = InventoryScreen::Item;
+using ShopCell = InventoryScreen::Item;
 
 namespace {
 
@@ -26,7 +26,7 @@ CustomButton& AddQuietButton(Node& node, float scaleOnPress = 0.9f) {
     return button;
 }
 
-void AddPictures(Cell& cell, Node& card) {
+void AddPictures(ShopCell& cell, Node& card) {
     Node& chosen = Picture(card, Fill({0, 10, 0, 0}), UiSkin::Frame(44, 12), Tone::Green.face).Self();
     Picture(chosen, At(Anchor::TopRight, {-36, -36}, 88), "tick_badge");
     cell.selectObject = chosen;
@@ -39,11 +39,13 @@ void AddPictures(Cell& cell, Node& card) {
     chosen.SetAsLastSibling();
 }
 
-void AddPrice(Cell& cell, Node& label) {
+void AddPrice(ShopCell& cell, Node& label) {
     Node& face = Picture(label, LabelFace, UiSkin::Button(Tone::Gold, LabelSize.y)).Self();
     cell.coastObject = face;
     RowLayout& row = Row(face, "Price", At({0, 8}, {250, 70}), 10);
-    cell.moneyIcon = Picture(row, Sized(66), "coin").Self();
+    // On gold a coin needs a rim.
+    cell.moneyIcon = Patch(row, Sized(68), Tone::Gold.lip.Darker(0.3f)).Self();
+    Picture(cell.moneyIcon, Fill(2), "coin");
     cell.crystalsIcon = Picture(row, Sized(66), "crystal").Self();
     cell.coastText = Title(row, Sized(170, 70), "0", 54);
     cell.coastText->style.wrap = false;
@@ -58,7 +60,7 @@ Node& AddOfferFace(AdsMediator& offer, Tone tone, const std::string& key) {
     return face;
 }
 
-void AddOffer(Cell& cell, Node& label) {
+void AddOffer(ShopCell& cell, Node& label) {
     auto& offer = Group(label, "Offer").Add<AdsMediator>();
     cell.adsMediator = offer;
     offer.takeOffer = AddQuietButton(HitArea(offer, "TakeOffer"));
@@ -68,13 +70,13 @@ void AddOffer(Cell& cell, Node& label) {
     cell.rewardObject = AddOfferFace(offer, Tone::Blue, "shop_free");
 }
 
-void AddLabel(Cell& cell, Node& card) {
+void AddLabel(ShopCell& cell, Node& card) {
     Node& label = HitArea(card, "Buy", LabelPlace);
     cell.labelObject = label;
     cell.labelButton = AddQuietButton(label);
     constexpr Place NamePlace = At({0, 4}, {276, 88});
     cell.labelImageObject = Patch(label, NamePlace, Tone::Teal.face, 30).Self();
-    cell.lockLabelObject = Patch(label, NamePlace, Tone::Muted.face, 30).Self();
+    cell.lockLabelObject = Patch(label, NamePlace, Tone::Muted.lip, 30).Self();
     cell.itemName = LocalTitle(label, At({0, 4}, {260, 84}), "", 38);
     cell.itemNameText = cell.itemName->Label();
     cell.itemNameText->style.lineSpacing = 0.85f;
@@ -83,15 +85,15 @@ void AddLabel(Cell& cell, Node& card) {
     AddOffer(cell, label);
 }
 
-RectTransform& AddNotification(Cell& cell, const std::string& key) {
+RectTransform& AddNotification(ShopCell& cell, const std::string& key) {
     UiImage& note = Patch(cell, Sized(310, 120), UiColor::Night.WithAlpha(0.9f), 36);
     LocalLabel(note, Fill(14), key, 38, Color::White);
     note.Self().SetActive(false);
     return note.Box();
 }
 
-Cell& AddCell(Node& row) {
-    auto& cell = Group(row, "Cell", At({}, CellSize)).Add<Cell>();
+ShopCell& AddCell(Node& row) {
+    auto& cell = Group(row, "ShopCell", At({}, CellSize)).Add<ShopCell>();
     Node& card = Picture(cell, Fill(), UiSkin::Panel(Tone::Cream, 44)).Self();
     card.name = "Item";
     card.Require<UiImage>().raycastTarget = true;
@@ -101,7 +103,7 @@ Cell& AddCell(Node& row) {
     cell.selectButton = GameButton(cell, "Select", LabelPlace, Tone::Green, "shop_select");
     cell.selectButton->reusable = true;
     cell.canBuyCoastColor = Color::White;
-    cell.canNotBuyCoastColor = Color::Hex(0xFFB3A6);
+    cell.canNotBuyCoastColor = Color::Hex(0xFFC4B8);
     cell.playToUnlockNotification = AddNotification(cell, "shop_play_to_unlock");
     cell.notEnoughMoneyNotification = AddNotification(cell, "shop_no_money");
     cell.notEnoughCrystalsNotification = AddNotification(cell, "shop_no_crystals");
@@ -111,7 +113,7 @@ Cell& AddCell(Node& row) {
 void BuildShell(Node& root) {
     auto& shell = Put(root, Sized(ListWidth, CellSize.y)).Add<InventoryScreen::InventoryShell>();
     for (int i = 0; i < InventoryScreen::InventoryShell::CellCount; ++i) {
-        Cell& cell = AddCell(root);
+        ShopCell& cell = AddCell(root);
         RectTransform::Of(cell).SetAnchoredPosition({float(i - 1) * (CellSize.x + 16), 0});
         shell.items.push_back(cell);
     }

@@ -70,6 +70,9 @@ Node& AddHeader(ScreenInventory& screen) {
     screen.backButton->reusable = true;
     screen.moneyCountText = Counter(header, At(Anchor::TopRight, {-180, -95}, {296, 86}), "coin", "0");
     screen.crystalsCountText = Counter(header, At(Anchor::TopRight, {-480, -95}, {230, 86}), "crystal", "0");
+    for (const auto& counter : {screen.moneyCountText, screen.crystalsCountText}) {
+        counter->Self().Parent()->Require<UiImage>().SetAlpha(1);
+    }
     return Row(header, "Tabs", At(Anchor::Bottom, {0, -1}, {PageWidth, TabSize.y}).Pivot(Anchor::Bottom), 8).Self();
 }
 

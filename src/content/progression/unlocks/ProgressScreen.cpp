@@ -10,7 +10,7 @@ using namespace Ui;
 namespace {
 
 constexpr Place HeadingPlace = At({0, 470}, {900, 170});
-constexpr Place FootPlace = At({0, -420}, {980, 150});
+constexpr Place FootPlace = At({0, -455}, {980, 150});
 constexpr Place PicturePlace = Sized(576);
 
 void BuildButtons(ScreenProgress& screen) {

@@ -52,11 +52,7 @@ RoadMapUI& AddDayBadge(Node& map) {
     return badge;
 }
 
-}  // namespace
-
-void AddRoadmap(MainScene& scene) {
-    auto& roadmap = scene.AddElement<WidgetRoadmap>(UiLayer::Rewards, "WidgetRoadmap",
-                                                    {TypeScreen::START_GAME, TypeScreen::GAME_PROGRESS});
+void BuildRoadmap(WidgetRoadmap& roadmap) {
     roadmap.Self().Add<CanvasGroup>();
     Node& map = Group(roadmap, "Map", At(Anchor::Top, {0, -242}, {640, 140}));
     roadmap.mapRT = RectTransform::Of(map);
@@ -64,10 +60,19 @@ void AddRoadmap(MainScene& scene) {
     roadmap.flare = Picture(roadmap._roadMapUI, At(Anchor::TopRight, {-22, -12}, 44), "sparkle", UiColor::Gold).Self();
 
     // The sheets hang from a rail that is as long as they need.
-    RowLayout& row = Row(map, "Sheets", At({}, {640, SheetSize.y}), 12);
+    RowLayout& row = Row(map, "Sheets", At({0, 32}, {640, SheetSize.y}), 12);
+    row.Self().SetLocalScale(0.88f);
     row.fitWidth = true;
     row.padding = {22, 0};
     Place railPlace{Anchor::TopLeft, Anchor::TopRight, {0, -10}, {0, 22}};
     Picture(row, railPlace, UiSkin::BarFill(Tone::Wood, 22)).Self().Add<LayoutElement>().ignoreLayout = true;
     for (int i = 0; i < SheetCount; ++i) roadmap.roadmapElements.push_back(AddSheet(row.Self()));
+}
+
+}  // namespace
+
+void AddRoadmap(MainScene& scene) {
+    // One each, because an element that two screens share is not shown anew when one follows the other.
+    BuildRoadmap(scene.AddElement<WidgetRoadmap>(UiLayer::Hud, "StartRoadmap", {TypeScreen::START_GAME}));
+    BuildRoadmap(scene.AddElement<WidgetRoadmap>(UiLayer::Rewards, "ProgressRoadmap", {TypeScreen::GAME_PROGRESS}));
 }

@@ -6,14 +6,14 @@
 #include "game/progression/shop/TabButton.h"
 
 using InventoryScreen::InventoryTab;
-using Cell = InventoryScreen::Item;
+using ShopCell = InventoryScreen::Item;
 
 namespace {
 
 /// Takes the cheapest item that is offered in this way, if there is one.
-void TakeOne(Hand& hand, Cell::ItemState offer) {
+void TakeOne(Hand& hand, ShopCell::ItemState offer) {
     Ref<InventoryTab> bestTab;
-    Ref<Cell> best;
+    Ref<ShopCell> best;
     for (const auto& tab : UIScreens::Instance().GetElement<ScreenInventory>()->Tabs()) {
         for (const auto& cell : tab->ItemsView()->Cells()) {
             if (cell->State() != offer || (best && best->ItemInfo().price <= cell->ItemInfo().price)) continue;
@@ -25,10 +25,10 @@ void TakeOne(Hand& hand, Cell::ItemState offer) {
 }
 
 void PlayShop(Hand& hand) {
-    using enum Cell::ItemState;
+    using enum ShopCell::ItemState;
     hand.Wait(1.5f);
     if (hand.PlaysWell() && hand.OncePerLevel("shopping")) {
-        for (const Cell::ItemState offer : {CanBuy, CanBuyByCrystals, CanGetByReward}) TakeOne(hand, offer);
+        for (const ShopCell::ItemState offer : {CanBuy, CanBuyByCrystals, CanGetByReward}) TakeOne(hand, offer);
     }
     hand.TapButton("Back", 1);
 }
@@ -37,7 +37,7 @@ const ScreenScript shop("INVENTORY_SCREEN", PlayShop);
 
 }  // namespace
 
-bool TapShopCell(Hand& hand, Ref<InventoryTab> tab, Ref<Cell> cell) {
+bool TapShopCell(Hand& hand, Ref<InventoryTab> tab, Ref<ShopCell> cell) {
     constexpr int MostDrags = 12;
     constexpr float Lowest = 220, Highest = 1300, DragLength = 500;
     if (!hand.TapNode(tab->chooseTabButton->Self(), 1)) return false;

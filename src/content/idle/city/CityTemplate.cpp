@@ -20,15 +20,15 @@ using Joinery::Furnish;
 
 namespace {
 
-constexpr FarView CityView{.yaw = 9, .pitch = 40, .distance = 1250};
-constexpr FarView HighView{.yaw = 9, .pitch = 46, .distance = 1480};
-constexpr Vec3 Target{0, 0, 25};
+constexpr FarView CityView{.yaw = 5, .pitch = 40, .distance = 1300};
+constexpr FarView HighView{.yaw = 5, .pitch = 46, .distance = 1480};
+constexpr Vec3 Target{-2, 0, -24};
 
 /// An avenue runs along z through the middle, and two streets cross it.
 constexpr float RoadHalf = 26, PavementWidth = 14, LowerStreet = -150, UpperStreet = 150, Edge = 900;
 
 /// The player's plot comes first and the palace last.
-constexpr Vec3 Plots[] = {{-94, 0, -238}, {94, 0, -62}, {-94, 0, -30}, {94, 0, 240}, {-108, 0, 246}};
+constexpr Vec3 Plots[] = {{-94, 0, -238}, {94, 0, -62}, {-94, 0, -30}, {94, 0, 240}, {-106, 0, 246}};
 
 /// A block of houses with its pavement, between two corners.
 Shape CityBlock(Vec2 low, Vec2 high) {
@@ -41,7 +41,7 @@ Shape CityBlock(Vec2 low, Vec2 high) {
 Shape CityGround() {
     using namespace Streets;
     constexpr float Side = 480;
-    Shape half = CityBlock({RoadHalf, -Edge * 0.6f}, {Side, LowerStreet - RoadHalf}) + CityBlock({RoadHalf, LowerStreet + RoadHalf}, {Side, UpperStreet - RoadHalf}) +
+    Shape half = CityBlock({RoadHalf, -Edge * 0.7f}, {Side, LowerStreet - RoadHalf}) + CityBlock({RoadHalf, LowerStreet + RoadHalf}, {Side, UpperStreet - RoadHalf}) +
                  CityBlock({RoadHalf, UpperStreet + RoadHalf}, {Side, Edge});
     for (const float street : {LowerStreet, UpperStreet}) {
         half += Road({RoadHalf, street - RoadHalf}, {Side, street + RoadHalf}) + Crossing(RoadHalf * 2).Move(RoadHalf + 14, 0, street);
@@ -82,10 +82,10 @@ void AddStroller(Node& parent, std::string_view name, Vec3 centre, Vec2 radii, f
 void AddTown(Node& town) {
     Furnish(town.AddChild("Ground"), CityGround).castShadows = false;
     Furnish(town.AddChild("Fountain", {92, 0, -245}), CityModels::Fountain);
-    AddBigWheel(town, {100, 0, 88});
-    Scenery::AddHouses(town, {{-90, 76}, {-205, -50}, {195, -70}, {-200, 72}, {205, 70}, {200, 240}, {-195, -235}, {90, 370}, {-85, 400}, {-190, 390},
-                              {-235, 245}, {195, 390}, {-90, -350}, {100, 500}, {-95, 530}, {215, 530}, {-210, 530}});
-    Scenery::AddTrees(town, {{150, -205}, {52, -305}, {145, -300}, {-58, -98}, {-130, -98}, {150, 20}, {55, 25}, {-148, 30}, {55, 315}, {150, 320}, {-55, 465},
+    AddBigWheel(town, {105, 0, 400});
+    Scenery::AddHouses(town, {{-90, 76}, {95, 70}, {-205, -50}, {195, -70}, {-200, 72}, {205, 70}, {200, 240}, {-195, -235},  {-85, 400}, {-190, 390},
+                              {-235, 245}, {195, 390}, {-95, -410}, {105, -420}, {110, 520}, {-95, 530}, {215, 530}, {-210, 530}});
+    Scenery::AddTrees(town, {{150, -205}, {52, -305}, {145, -300}, {-58, -98}, {-130, -98}, {150, 20},  {-148, 30}, {55, 315}, {150, 320}, {-55, 465},
                              {-150, -310}, {100, -350}, {160, 450}, {300, 330}});
     Scenery::AddShrubs(town, {{52, -200}, {-94, -98}, {100, 15}, {60, -375}});
     AddStroller(town, "Mika", {92, 0, -245}, {36, 36}, 0);

@@ -20,7 +20,7 @@ Shape Parasol(float radius, Color cloth, Color other) {
 }
 
 Shape CableDrum() {
-    const Shape reel = Drum(8, 1.4f, OldWood, 10).Row(2, {0, 8, 0}).Move(0, 4, 0) + Post(4, 9, OldWood.Darker(0.2f), 7);
+    const Shape reel = Drum(8, 1.4f, FadedBlue, 12).Row(2, {0, 8, 0}).Move(0, 4, 0) + Post(4, 9, OldWood.Darker(0.2f), 7);
     const Shape tyre = Torus(3.6f, 1.8f, 9, 5).Paint(Charcoal.Lighter(0.1f)).Move(0, 1.8f, 0);
     return reel + tyre.Move(-14, 0, -2) + tyre.Move(14, 0, 2) + Post(1.2f, 3, Red).Move(2, 9.4f, 0);
 }
@@ -57,14 +57,14 @@ Shape Bed(float radius, Color edge) {
 Shape CloudPine() {
     const Shape trunk = Tube({{0, 0, 0}, {3, 12, 0}, {-2, 22, 0}, {0, 34, 0}}, {2.6f, 1.2f}, 5, 2).Paint(Brown);
     const Color needles = Color::Hex(0x2F9468);
-    return Bed(9, Stone) + trunk + Foliage({9, 4.4, 8}, needles, 1, 7).Move(0, 36, 0) + Foliage({9, 3.8, 7}, needles, 2, 7).Move(-8, 27, -2) +
-           Foliage({8.5, 3.6, 7}, needles, 3, 7).Move(9, 21, -2);
+    return Bed(9, Stone) + trunk + Foliage({9, 4.4, 8}, needles, 1).Move(0, 36, 0) + Foliage({9, 3.8, 7}, needles, 2).Move(-8, 27, -2) +
+           Foliage({8.5, 3.6, 7}, needles, 3).Move(9, 21, -2);
 }
 
 Shape GrandCherry() {
     const Shape trunk = Tube({{0, 0, 0}, {2, 13, 0}, {-1, 28, 0}}, {3.4f, 1.8f}, 6, 2).Paint(Walnut);
-    const Shape crown = Foliage({14, 10, 13}, Blossom, 4, 9).Move(0, 39, 0) + Foliage({10, 7.5, 9}, Pink, 5, 7).Move(-12, 30, -3) +
-                        Foliage({10, 7.5, 9}, Blossom, 6, 7).Move(12, 29, -4);
+    const Shape crown = Foliage({14, 10, 13}, Blossom, 4, 12).Move(0, 39, 0) + Foliage({10, 7.5, 9}, Pink, 5).Move(-12, 30, -3) +
+                        Foliage({10, 7.5, 9}, Blossom, 6).Move(12, 29, -4);
     const Shape petals = GroundDisc(1.3f, 0.9f, Blossom, 4).Move(14, 0.4f, 0).Ring(7) + GroundDisc(1.3f, 0.9f, White, 4).Move(6, 2.4f, 2).Ring(5);
     return Bed(11, Lacquer) + trunk + crown + petals + Lantern(Gold, 0.9f).Move(-11, 19, -7);
 }
@@ -135,7 +135,7 @@ Shape Terrace() {
 
 Shape RoomModels::TerraceTable(int state) {
     constexpr Shape (*Tables[])() = {CableDrum, PicnicTable, ParasolTable, TeaPavilion};
-    return Tables[state]();
+    return Tables[state]().Scale(state < 2 ? 1 : 0.88f);
 }
 
 Shape RoomModels::GardenTree(int state) {

@@ -24,16 +24,17 @@ Shape Crate(Vec3 size, Color wood) {
 Shape BarrelTable(Color accent) {
     const Shape barrel = Lathe({{4.2, 0}, {5.4, 3}, {5.4, 7}, {4.4, 10}}, 9).Paint(OldWood);
     const Shape hoops = Lathe({{5.5, 0}, {5.5, 0.9}}, 9).Paint(Rust).Row(2, {0, 3.6, 0}).Move(0, 4.6f, 0);
-    const Shape boards = Slat({17, 1, 4.4}, OldWood.Lighter(0.2f)).Row(3, {0.9, 0, 4.9}).Turn(0, 7, 0).Move(0, 10, 0);
+    const Shape boards = Slat({17, 1, 4.4}, FadedBlue).Row(3, {0.9, 0, 4.9}).Turn(0, 7, 0).Move(0, 10, 0);
     const Shape bowl = Drum(2.2f, 1.6f, accent.Lighter(0.3f), 8) + Bead({1.7, 1, 1.7}, Rice).Move(0, 1.7f, 0);
     return barrel + hoops + boards + bowl.Move(-2, TableHeight, 0) + Seats(Crate({7, SeatHeight, 7}, OldWood.Darker(0.1f)));
 }
 
 Shape PineTable(Color accent) {
-    const Shape top = Block({18, 1.6, 16}, Pine).Move(0, TableHeight - 1.6f, 0);
+    const Shape runner = Ground({-9, -4}, {9, 3}, accent.Lighter(0.3f)).Move(0, 1.75f, 0);
+const Shape top = (Block({18, 1.6, 16}, Pine) + runner).Move(0, TableHeight - 1.7f, 0);
     const Shape stool = Drum(3.8f, 1.4f, accent.Lighter(0.2f), 8).Move(0, SeatHeight - 1.4f, 0) + Post(1.6f, 4, Grain, 5);
     const Shape meal = Drum(3.6f, 0.5f, Porcelain, 9) + TinyMaki().Row(2, {2.7, 0, 0}).Move(0, 0.5f, 0);
-    return top + AtCorners(Slat({1.6, 9.5, 1.6}, Grain), 14, 12) + Seats(stool) + meal.Move(0, TableHeight, -1);
+    return top + AtCorners(Slat({1.6, 9.5, 1.6}, DarkWood), 14, 12) + Seats(stool) + meal.Move(0, TableHeight, -1);
 }
 
 Shape Chair(Color frame, Color cushion, const Outline& back) {
@@ -69,7 +70,7 @@ Shape LacquerTable(Color accent) {
 }
 
 Shape TrestleBar() {
-    const Shape planks = Slat({62, 1.4, 5.4}, OldWood.Lighter(0.15f)).Row(2, {3, 0, 5.9}).Turn(0, 0, 1).Move(0, 11, 0);
+    const Shape planks = Slat({62, 1.4, 5.4}, FadedBlue).Row(2, {3, 0, 5.9}).Turn(0, 0, 1).Move(0, 11, 0);
     const Shape crates = Crate({13, 11, 11}, OldWood).Row(2, {42, 0, 0}) + Crate({8, 7, 8}, OldWood).Turn(0, 25, 0).Move(-3, 0, -2);
     const Shape wares = Furnishings::RiceTub().Move(-18, 0, 0) + Furnishings::Bottle(Green, Red).Move(24, 0, 1) +
                         Slat({13, 0.8, 7}, Pine).Move(6, 0, 0) + TinyFish(Sky).Move(5, 0.8f, 0);
@@ -152,7 +153,7 @@ Shape Bonsai() {
 Shape CherryInBloom() {
     const Shape urn = Pot(9, 9, Brass, Gloss::Metal) + Drum(9, 2, Ebony, 10);
     const Shape trunk = Tube({{0, 8, 0}, {2.5, 17, 0}, {-1.5, 26, 0}, {0, 36, 0}}, {2.8f, 1.3f}, 6, 2).Paint(Walnut);
-    const Shape crown = Foliage({12, 8.5, 10}, Blossom, 1, 9).Move(0, 41, 0) + Foliage({8.5, 6.5, 8}, Pink, 2).Move(-10, 33, -3) +
+    const Shape crown = Foliage({12, 8.5, 10}, Blossom, 1, 12).Move(0, 41, 0) + Foliage({8.5, 6.5, 8}, Pink, 2).Move(-10, 33, -3) +
                         Foliage({8.5, 6.5, 8}, Blossom, 3).Move(10, 32, -4);
     const Shape flowers = crown.Scatter(Flat(Star(5, 1.7f, 1)).Paint(White).Move(0, 0.4f, 0), 14, 1, [](Vec3, Vec3 normal) { return normal.y > 0; });
     return urn + trunk + crown + flowers + Lantern(Gold, 0.8f).Move(-11, 23, -6) + Lantern(Gold, 0.8f).Move(11, 22, -8);

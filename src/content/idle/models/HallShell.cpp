@@ -14,7 +14,7 @@ using Stage::Disc;
 namespace {
 
 constexpr WallStyle HallStyles[] = {
-    {Color::Hex(0xCFCFA8), Color::Hex(0xA39A7A), Color::Hex(0x94745A), 10},
+    {Color::Hex(0xF2E3B6), Color::Hex(0x9DBFA6), Color::Hex(0xA37650), 11},
     {Color::Hex(0xFFF0D0), Color::Hex(0xE3B379), Grain},
     {Palette::Wall, Wainscot, DarkWood},
     {Color::Hex(0xFFE49A), Lacquer, Ebony},
@@ -91,9 +91,9 @@ Shape GoldenFan() {
     Shape fan;
     for (int fold = 0; fold < 7; ++fold) {
         const float from = 20 + float(fold) * 20;
-        fan += Cutout({{}, Vec2::Polar(from, 15), Vec2::Polar(from + 20, 15)}, fold % 2 == 0 ? Lacquer : White);
+        fan += Cutout({{}, Vec2::Polar(from, 15), Vec2::Polar(from + 20, 15)}, fold % 2 == 0 ? Indigo : Slate.Lighter(0.15f));
     }
-    return fan + Over(Disc(2.6f, Brass, 8));
+    return fan + Over(Disc(2.6f, Brass, 8) + Disc(1.4f, Blossom, 5).Move(0, 10, 0).Row(3, {6, 0, 0}));
 }
 
 Shape ShabbyDecor() {
@@ -132,21 +132,24 @@ Shape SplendidDecor() {
 
 Shape PatchedBoards() {
     const Shape hole = Flat({{-5, -2}, {-1, -3.4}, {6, -2.4}, {3, 0}, {6, 2.6}, {-4, 3}}).Paint(Soy);
-    const Shape patch = Ground({-7, -2.5}, {7, 2.5}, Pine);
-    const Shape marks = hole.Move(-4, 0, -24) + hole.Turn(0, 180, 0).Move(-48, 0, 20) + patch.Turn(0, 25, 0).Move(4, 0, 12) +
+    const Shape patch = Ground({-7, -2.5}, {7, 2.5}, OldWood);
+    Shape marks = hole.Move(-4, 0, -24) + hole.Turn(0, 180, 0).Move(-48, 0, 20) + patch.Turn(0, 25, 0).Move(4, 0, 12) +
                         patch.Turn(0, -40, 0).Move(-47, 0, -56) + GroundDisc(8, 6, Water.Lighter(0.3f)).Move(48, 0, -23);
-    return Floorboards(HallLow, HallHigh, Color::Hex(0xBE9C76), 0.13f) + marks.Move(0, 0.3f, 0);
+    const Shape mat = Ground({-11, -63}, {11, -51}, Salmon.Lighter(0.2f)).Stripes(Vec3::Right, 5, 2, Cream);
+    marks += mat.Turn(0, 2, 0);
+    return Floorboards(HallLow, HallHigh, Color::Hex(0xDDBF94), 0.11f) + marks.Move(0, 0.3f, 0);
 }
 
 Shape Tatami() {
-    constexpr float MatLength = 40, MatWidth = 130.f / 6, Hem = 1.3f;
+    constexpr float MatLength = 40, MatWidth = 130.f / 6, Hem = 0.9f;
     Shape mats;
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 6; ++row) {
             const Vec2 low = HallLow + Vec2(column * MatLength, row * MatWidth), high = low + Vec2(MatLength, MatWidth);
             const Color straw = Color::Hex((column + row) % 2 == 0 ? 0xE6DF9C : 0xD3D88C);
-            mats += Ground({low.x, low.y + Hem}, {high.x, high.y - Hem}, straw);
-            mats += Ground(low, {high.x, low.y + Hem}, Wainscot) + Ground({low.x, high.y - Hem}, high, Wainscot);
+            mats += Ground({low.x, low.y + Hem}, {high.x - 0.6f, high.y - Hem}, straw);
+mats += Ground({high.x - 0.6f, low.y + Hem}, {high.x, high.y - Hem}, straw.Darker(0.2f));
+            mats += Ground(low, {high.x, low.y + Hem}, Cucumber.Darker(0.15f)) + Ground({low.x, high.y - Hem}, high, Cucumber.Darker(0.15f));
         }
     }
     return mats;

@@ -10,13 +10,19 @@ Outline Rectangle(Vec2 low, Vec2 high) {
 }
 
 /// One slope of a roof, facing -z: from eaves `width` long and `depth` away up to a ridge `ridge` long.
-Shape Slope(float width, float depth, float ridge, float height) {
+Shape Slope(float width, float depth, float ridge, float height, Color tiles) {
     const auto pointAt = [=](float u, float v) {
         const float across = u * 2 - 1, low = 1 - v;
         const float flick = across * across * across * across * low * low * height * 0.3f;
         return Vec3{across * Math::Mix(width, ridge, v) / 2, height * v * (0.45f + 0.55f * v) + flick, -depth * low};
     };
-    return Sheet(pointAt, 4, 2);
+    const int strips = std::clamp(int(width / 16), 1, 5) * 2 + 1;
+    Shape slope;
+    for (int strip = 0; strip < strips; ++strip) {
+        const auto onStrip = [=](float u, float v) { return pointAt((float(strip) + u) / float(strips), v); };
+        slope += Sheet(onStrip, 1, 2).Paint(strip % 2 == 0 ? tiles : tiles.Lighter(0.13f), Gloss::Plastic);
+    }
+    return slope;
 }
 
 }  // namespace
@@ -72,18 +78,18 @@ Shape AtCorners(const Shape& part, float width, float depth) {
 }
 
 Shape Foliage(Vec3 radii, Color color, int seed, int sides) {
-    const Shape cloud = Ellipsoid(radii, sides).Lumpy(radii.y * 0.16f, radii.x * 0.8f, seed);
+    const Shape cloud = Ellipsoid(radii, sides).Lumpy(radii.y * 0.1f, radii.x * 0.9f, seed);
     return cloud.Paint(color.Darker(0.14f), Gloss::Cloth).Fade({0, -radii.y / 2, 0}, {0, radii.y, 0}, color.Lighter(0.2f));
 }
 
 Shape SweptRoof(float width, float depth, float height, Color tiles, Color trim) {
     const float ridge = Math::Max(width - depth * 0.8f, 0.5f);
-    const Shape front = Slope(width, depth / 2, ridge, height).Paint(tiles, Gloss::Plastic);
-    const Shape side = Slope(depth, (width - ridge) / 2, 0.01f, height).Move(0, 0, -ridge / 2).Turn(0, 90, 0);
+    const Shape front = Slope(width, depth / 2, ridge, height, tiles);
+    const Shape side = Slope(depth, (width - ridge) / 2, 0.01f, height, tiles.Darker(0.06f)).Move(0, 0, -ridge / 2).Turn(0, 90, 0);
     const float beam = height * 0.16f;
     const Shape crest = Slat({ridge + beam * 2, beam, beam * 1.2f}, trim).Move(0, height - beam * 0.3f, 0);
     const Shape fascia = Slat({width * 0.9f, beam, depth * 0.9f}, trim).Move(0, -beam, 0);
-    return (front + side.Paint(tiles.Darker(0.06f), Gloss::Plastic)).Ring(2) + crest + fascia;
+    return (front + side).Ring(2) + crest + fascia;
 }
 
 Shape Lantern(Color paper, float scale) {

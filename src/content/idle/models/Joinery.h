@@ -8,11 +8,11 @@
 /// triangles. Each stands on y = 0 and shows its front to -z, unless it says otherwise.
 namespace Joinery {
 
-constexpr Color OldWood = Color::Hex(0xB08F6C), Pine = Color::Hex(0xF0CB92), Walnut = Color::Hex(0x7C4830);
+constexpr Color OldWood = Color::Hex(0xB5825A), Pine = Color::Hex(0xF0CB92), Walnut = Color::Hex(0x7C4830);
 constexpr Color Lacquer = Color::Hex(0xD2322F), Ebony = Color::Hex(0x3B2B3A), Brass = Color::Hex(0xFFC632);
 constexpr Color Stone = Color::Hex(0xC9C3CF), Lawn = Color::Hex(0x92D06A), Leaves = Color::Hex(0x49A85B);
 constexpr Color Blossom = Color::Hex(0xFFB3CD), Water = Color::Hex(0x5CC4EC), LampLight = Color::Hex(0xFFE7A0);
-constexpr Color Slate = Color::Hex(0x4C66A8), Rust = Color::Hex(0xC97A4A);
+constexpr Color Slate = Color::Hex(0x4C66A8), Rust = Color::Hex(0xC97A4A), FadedBlue = Color::Hex(0x7FB0C9);
 
 /// A box with softened edges; 44 triangles.
 Shape Block(Vec3 size, Color color, float gloss = Gloss::Wood);
@@ -33,7 +33,7 @@ Shape Tiles(Vec2 low, Vec2 high, int columns, int rows, const std::function<Colo
 /// Four copies, at the corners of a rectangle round the origin.
 Shape AtCorners(const Shape& part, float width, float depth);
 /// A lumpy cloud of leaves, lighter on top, centred on the origin.
-Shape Foliage(Vec3 radii, Color color, int seed, int sides = 8);
+Shape Foliage(Vec3 radii, Color color, int seed, int sides = 10);
 /// A hipped roof whose eaves sweep upwards, with a ridge along x.
 Shape SweptRoof(float width, float depth, float height, Color tiles, Color trim);
 /// A paper lantern hanging by its centre.

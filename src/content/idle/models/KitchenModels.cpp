@@ -16,7 +16,7 @@ constexpr float WorktopHeight = 13;
 constexpr float KitchenWidth = KitchenHigh.x - KitchenLow.x, KitchenMiddle = (KitchenHigh.x + KitchenLow.x) / 2;
 
 constexpr Walling::WallStyle KitchenStyles[] = {
-    {Color::Hex(0xCDC3A6), Color::Hex(0xA39A7A), Color::Hex(0x94745A), 10},
+    {Color::Hex(0xEFDDB8), Color::Hex(0x9DB4BF), Color::Hex(0xA37650), 11},
     {Color::Hex(0xFFF0D0), Color::Hex(0xBFE3F2), Grain, 22},
     {Color::Hex(0xFFF8EC), Wainscot, DarkWood, 26},
     {Color::Hex(0xFFE49A), Indigo, Ebony, 28},
@@ -118,7 +118,7 @@ Shape DustSheet(Vec3 size, int seed) {
 }  // namespace
 
 Shape RoomModels::KitchenFloor(int state) {
-    if (state == 0) return Walling::Floorboards(KitchenLow, KitchenHigh, Color::Hex(0xAE9878), 0.12f);
+    if (state == 0) return Walling::Floorboards(KitchenLow, KitchenHigh, Color::Hex(0xD3B992), 0.12f);
     static constexpr Color Pairs[][2] = {{Color::Hex(0xE9B48A), Color::Hex(0xDFA276)}, {Porcelain, Palette::Wall}, {Porcelain, Slate}};
     const auto chequer = [state](int column, int row) { return Pairs[state - 1][(column + row) % 2]; };
     return Tiles(KitchenLow, KitchenHigh, 4 + state * 2, 3 + state * 2, chequer, Gloss::Plastic);
@@ -143,7 +143,7 @@ Shape RoomModels::KitchenWalls(int state) {
 
 Shape RoomModels::FishFridge(int state) {
     switch (state) {
-        case 0: return Drum(6.5f, 7, OldWood, 9) + GroundDisc(5.4f, 5.4f, Water, 9).Move(0, 7.15f, 0) + TinyFish(Blue).Turn(0, 20, -25).Move(0, 7, 0);
+        case 0: return Drum(6.5f, 7, OldWood, 12) + Lathe({{6.7, 0}, {6.7, 0.9}}, 12).Paint(FadedBlue).Row(2, {0, 3.4, 0}).Move(0, 2.8f, 0) + GroundDisc(5.4f, 5.4f, Water, 9).Move(0, 7.15f, 0) + TinyFish(Blue).Turn(0, 20, -25).Move(0, 7, 0);
         case 1: return Block({18, 9, 14}, Sky, Gloss::Plastic) + Block({18, 12, 1.8}, White).Turn(15, 0, 0).Move(0, 8.5f, 6.5f) + FishOnIce(15, 2).Move(0, 9.2f, 0);
         case 2: return Cabinet(27, 15, 2, Finishes[2]) + FishOnIce(24, 4).Move(0, WorktopHeight + 0.2f, 0) + Lit(Slat({26, 6, 0.8}, Ice)).Move(0, WorktopHeight, 6.6f);
         default: return Aquarium();
@@ -190,7 +190,7 @@ Shape RoomModels::KitchenTable(int state) {
     const Shape board = Block({12, 1, 8}, Pine) + Extrude(Leaf(7, 1.8f), 0.3f).Paint(Steel, Gloss::Metal).Turn(90, 20, 0).Move(3.5f, 1.2f, -3);
     if (state == 0) {
         const Shape legs = AtCorners(Slat({1.5, 10, 1.5}, OldWood.Darker(0.15f)), 18, 10);
-        return (legs + Slat({23, 1.2, 4.3}, OldWood).Row(3, {0.8, 0, 4.7}).Move(0, 10, 0) + board.Scale(0.8f).Move(0, 11.2f, 0)).Turn(0, 5, 2);
+        return (legs + Slat({23, 1.2, 4.3}, FadedBlue).Row(3, {0.8, 0, 4.7}).Move(0, 10, 0) + board.Scale(0.8f).Move(0, 11.2f, 0)).Turn(0, 5, 2);
     }
     const float width = 20 + 7 * float(state);
     Shape top = board + TinyFish(state == 3 ? Tuna : Blue).Scale(0.7f + 0.2f * float(state)).Move(-2, 1, 0);

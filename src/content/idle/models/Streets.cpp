@@ -55,11 +55,11 @@ Shape Crossing(float roadWidth) {
 
 Shape RoundTree(Color leaves) {
     return Lathe({{2.4, 0}, {1.5, 4}, {1.4, 15}}, 5).Paint(Brown) + Foliage({11, 10, 11}, leaves, 1).Move(0, 22, 0) +
-           Foliage({6.5, 5.5, 6.5}, leaves, 2, 6).Move(7, 16, -5);
+           Foliage({6.5, 5.5, 6.5}, leaves, 2, 8).Move(7, 16, -5);
 }
 
 Shape Shrub(int seed) {
-    return Foliage({8, 6, 7}, Leaves, seed, 6).Move(0, 3.5f, 0) + Bead(Vec3::All(1.3f), seed % 2 == 0 ? Pink : White, 4).Move(3.4f, 8.6f, 0).Ring(3);
+    return Foliage({8, 6, 7}, Leaves, seed, 8).Move(0, 3.5f, 0) + Bead(Vec3::All(1.3f), seed % 2 == 0 ? Pink : White, 4).Move(3.4f, 8.6f, 0).Ring(3);
 }
 
 Shape House(Color plaster, Color tiles, int storeys) {

@@ -21,7 +21,7 @@ constexpr Color TableAccents[] = {Palette::LanternRed, Palette::Quiet, Palette::
 using Model = Shape (*)(int state);
 
 std::string ViewPath(RoomItemType type, int state) {
-    return fmt::format("Room/Items/{}{}", EnumName(type), state);
+    return fmt::format("Room/Items/{}-{}", EnumName(type), state);
 }
 
 void Show(Node& node, Model model, int state) {

@@ -28,8 +28,8 @@ using Joinery::Furnish;
 
 namespace {
 
-constexpr FarView RoomView{.yaw = 18, .pitch = 42, .distance = 600};
-constexpr Vec3 HallTarget{0, 0, -20}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -100};
+constexpr FarView RoomView{.yaw = 15, .pitch = 42, .distance = 610};
+constexpr Vec3 HallTarget{4, 0, -14}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -100};
 
 /// Where an item stands, and where the tip of its button is; both in the room's space.
 struct Placing {
@@ -38,7 +38,7 @@ struct Placing {
 };
 
 constexpr Placing Placings[] = {
-    {WallFloor, {}, {52, 36, 62}},
+    {WallFloor, {}, {50, 24, 62}},
     {Table1, {-31, 0, -44}, {-31, 12, -42}},
     {Table2, {33, 0, -44}, {33, 12, -42}},
     {Table3, {-31, 0, 1}, {-31, 12, 3}},
@@ -50,8 +50,8 @@ constexpr Placing Placings[] = {
     {Stove, {-116, 0, 55}, {-116, 28, 55}},
     {Racktable, {-81, 0, 58}, {-81, 30, 58}},
     {Fridge, {-150, 0, 55}, {-150, 32, 55}},
-    {KitchenTable, {-112, 0, 4}, {-112, 16, 4}},
-    {OutsideTable, {41, 0, -104}, {38, 16, -106}},
+    {KitchenTable, {-112, 0, 4}, {-122, 14, 0}},
+    {OutsideTable, {39, 0, -100}, {38, 14, -102}},
     {OutsideTree, {-48, 0, -108}, {-48, 20, -112}},
     {OutsideLamp, {0, 0, FenceLine + 7}, {-22, 22, FenceLine + 4}},
     {OutsideFence, {0, 0, FenceLine}, {-66, 8, FenceLine}},
@@ -125,7 +125,7 @@ void AddKitchenLock(Room& room) {
     using namespace Ui;
     KitchenUnlockDisplay& lock = room.Self().AddChild("KitchenLock").Add<KitchenUnlockDisplay>();
     lock._hidePanel = Furnish(lock.Self().AddChild("Covers"), RoomModels::KitchenCovers).Self();
-    Node& sign = WorldBoard(*lock._hidePanel, "Sign", {-110, 42, 2}, {520, 300}, 80).SetLocalEuler(RoomView.Euler());
+    Node& sign = WorldBoard(*lock._hidePanel, "Sign", {-116, 36, 0}, {520, 300}, 64).SetLocalEuler(RoomView.Euler());
     lock._infoText = LocalLabel(Panel(sign, At({0, -60}, {520, 150})), Fill({20, 20, 20, 10}), "kitchen_locked", 52);
     Picture(sign, At({0, 70}, 170), "lock");
     lock._eye = RoomView.AddAnchor(lock.Self(), "Eye", KitchenTarget);

@@ -3,6 +3,7 @@
 #include "drive/gallery/Gallery.h"
 #include "drive/player/Hand.h"
 #include "game/core/inventory/Character.h"
+#include "game/core/inventory/Database.h"
 #include "game/core/save/PlayerData.h"
 #include "game/idle/city/City.h"
 #include "game/idle/common/IdleSave.h"
@@ -21,9 +22,8 @@ void OpenRoom(Hand& hand, int state) {
     for (auto& record : PlayerData::Instance().roomItemsStates.Value()) record.level = std::max(record.level, state);
     if (state > 0) IdleSave::GrantKitchen();
     Idle::IdleModel& model = Idle::IdleModel::Instance();
-    for (size_t seat = 0; seat < model.slots.size(); ++seat) {
-        model.AddCustomer(model.customerPrefabs[seat % model.customerPrefabs.size()]->name);
-    }
+    model.customerPrefabs = Database::Instance().GetItemsByType<Inventory::Character>();
+for (const Inventory::Character* character : model.customerPrefabs) model.AddCustomer(character->name);
     RoomShower::Instance().ShowRoom(true);
     hand.Wait(9);
 }

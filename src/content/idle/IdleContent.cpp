@@ -3,11 +3,13 @@
 #include "content/core/MainScene.h"
 #include "content/idle/city/CityTemplate.h"
 #include "content/idle/room/Diners.h"
+#include "content/idle/room/LuckyCats.h"
 #include "content/idle/room/RoomCatalog.h"
 #include "content/idle/room/RoomTemplate.h"
 #include "content/idle/room/Traffic.h"
 #include "content/idle/screens/IdleScreens.h"
 #include "content/idle/tips/TipsJar.h"
+#include "game/core/inventory/ItemAssets.h"
 #include "game/idle/city/City.h"
 #include "game/idle/progress/IdleProgress.h"
 #include "game/idle/room/RoomShower.h"
@@ -16,17 +18,19 @@
 
 namespace {
 
-/// Out of sight of the counter, which runs along z. The two are never there together.
-constexpr Vec3 RoomPlace{4000, 0, 0}, CityPlace{4000, 0, 0};
+/// Out of sight of the counter, which runs along z. The room and the city take turns there.
+constexpr Vec3 FarPlace{4000, 0, 0};
 
 void AddRestaurant(MainScene& scene) {
-    Node& restaurant = scene.AddNode("Restaurant", RoomPlace);
+    Node& restaurant = scene.AddNode("Restaurant", FarPlace);
     RoomShower& shower = restaurant.Add<RoomShower>();
     shower.roomPrefab = "Room/Restaurant";
     shower.items = RoomCatalog();
     restaurant.Add<Idle::IdleModel>().slots = RoomSeats();
-    restaurant.Add<IdleProgress>();
-    restaurant.Add<ObjectFocuser>();
+    restaurant.Add<IdleProgress>().milestones = {{{4, ItemAssets::Find("M_BronzeCat")},
+                                                  {9, ItemAssets::Find("M_SilverCat")},
+                                                  {14, ItemAssets::Find("M_GoldenCat")}}};
+    restaurant.Add<ObjectFocuser>()._hideItemsMultip = 0.42f;
 }
 
 }  // namespace
@@ -36,6 +40,7 @@ void RegisterIdleContent() {
     RegisterDiners();
     RegisterRoomViews();
     RegisterRoom();
+    RegisterLuckyCats();
     RegisterCars();
     RegisterCity();
     RegisterUpgradeButton();
@@ -45,7 +50,7 @@ void RegisterIdleContent() {
 
 void AddIdleToScene(MainScene& scene) {
     AddRestaurant(scene);
-    scene.AddNode("City", CityPlace).Add<City>().cityPrefabSoft = "City/Town";
+    scene.AddNode("City", FarPlace).Add<City>().cityPrefabSoft = "City/Town";
     scene.AddManager<ScenarioChecker>("ScenarioChecker");
     AddRoomScreens(scene);
     AddIdleRewardScreens(scene);

@@ -29,7 +29,7 @@ using Joinery::Furnish;
 namespace {
 
 constexpr FarView RoomView{.yaw = 15, .pitch = 42, .distance = 610};
-constexpr Vec3 HallTarget{4, 0, -14}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -100};
+constexpr Vec3 HallTarget{4, 0, -14}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -70};
 
 /// Where an item stands, and where the tip of its button is; both in the room's space.
 struct Placing {
@@ -68,7 +68,9 @@ std::string SeatName(RoomItemType table, int side) {
 void AddSeats(RoomItem& table) {
     for (const int side : {1, -1}) {
         const Vec3 place{SeatSide * float(side), 0, SeatBehind};
-        table.Self().AddChild(SeatName(table.data->itemType, side), place, {0, 180 + SeatTurn * float(side), 0}).Add<Idle::CustomerSlot>();
+        table.Self()
+            .AddChild(SeatName(table.data->itemType, side), place, {0, 180 + SeatTurn * float(side), 0})
+            .Add<Idle::CustomerSlot>();
     }
 }
 
@@ -80,7 +82,8 @@ void AddItems(Room& room) {
         item.data = data;
         item.upgradeButtonPosition = item.Self().AddChild("Button", placing.button - placing.position);
         item.upgradeButtonPrefab = "Room/UpgradeButton";
-        item.showUpgradeAnimation = placing.type != WallFloor && placing.type != KitchenWallFloor && placing.type != OutsideFence;
+        item.showUpgradeAnimation =
+            placing.type != WallFloor && placing.type != KitchenWallFloor && placing.type != OutsideFence;
         // Until the kitchen opens, dust sheets stand in for its furniture.
         item.Self().SetActive(!isKitchen || placing.type == KitchenWallFloor);
         if (std::ranges::count(SeatingOrder, placing.type) > 0) AddSeats(item);
@@ -100,7 +103,8 @@ void AddEffectPlaces(Room& room) {
     room.upgradeEffectPrefab = "Room/UpgradeEffect";
     room.UpgradeEffectTransform = AddPlaces(root, {{-30, 22, 58}, {30, 22, 58}, {54, 22, -20}, {0, 0, -20}});
     room.UpgradeKitchenEffectTransform = AddPlaces(root, {{-140, 22, 58}, {-90, 22, 58}, {-115, 0, 10}});
-    room._upgradeFenceEffectTransforms = AddPlaces(root, {{-75, 0, FenceLine}, {-35, 0, FenceLine}, {35, 0, FenceLine}, {75, 0, FenceLine}});
+    room._upgradeFenceEffectTransforms =
+        AddPlaces(root, {{-75, 0, FenceLine}, {-35, 0, FenceLine}, {35, 0, FenceLine}, {75, 0, FenceLine}});
     room._upgradeOutsideTressEffectTransforms = AddPlaces(root, {{-48, 14, -108}});
     room._upgradeOutsideLampsEffectTransforms = AddPlaces(root, {{-20, 10, FenceLine}, {20, 10, FenceLine}});
 }
@@ -131,6 +135,7 @@ void AddKitchenLock(Room& room) {
     lock._eye = RoomView.AddAnchor(lock.Self(), "Eye", KitchenTarget);
     lock.fx = {Effects::Confetti(lock.Self().AddChild("Confetti", {-115, 5, 20}), 45).OnDemand(),
                Effects::StarBurst(lock.Self().AddChild("Stars", {-115, 20, 20}), 45).OnDemand()};
+    for (const Ref<RoomItem>& item : room._idleKitchen->_items) lock.coveredFurniture.push_back(item->Self());
     room._kitchenUnlockDisplay = lock;
 }
 
@@ -141,14 +146,16 @@ void AddCooks(Room& room) {
 
     CookerWays& kitchen = AddCookerWays(room.Self().AddChild("KitchenCooks"));
     std::ranges::reverse(kitchen.cookPrefabs);
-    kitchen._cookerWays = {{AddGroundPath(kitchen.Self(), {{-150, 16}, {-146, 28}, {-128, 32}, {-124, 41}}), true, true},
-                          {AddGroundPath(kitchen.Self(), {{-82, 46}, {-86, 32}, {-102, 27}, {-106, 19}}), false, true}};
+    kitchen._cookerWays = {
+        {AddGroundPath(kitchen.Self(), {{-150, 16}, {-146, 28}, {-128, 32}, {-124, 41}}), true, true},
+        {AddGroundPath(kitchen.Self(), {{-82, 46}, {-86, 32}, {-102, 27}, {-106, 19}}), false, true}};
     room._idleKitchen->ways = kitchen.Self();
 }
 
 void AddWaitingLine(Node& root) {
     auto& line = root.AddChild("WaitingLine").Add<Idle::IdlePersonsQueue>();
-    for (const auto& [place, yaw] : {std::pair{Vec3{5, 0, -82}, 215.f}, {Vec3{-8, 0, -98}, 150.f}, {Vec3{4, 0, -116}, 205.f}}) {
+    for (const auto& [place, yaw] :
+         {std::pair{Vec3{5, 0, -82}, 215.f}, {Vec3{-8, 0, -98}, 150.f}, {Vec3{4, 0, -116}, 205.f}}) {
         line._personsSpawnPositions.push_back(line.Self().AddChild("Place", place, {0, yaw, 0}));
     }
 }
@@ -158,12 +165,23 @@ void AddSurroundings(Node& root) {
     Furnish(outside.AddChild("Grounds"), RoomModels::Grounds).castShadows = false;
     Furnish(outside.AddChild("Pond", {-122, 0, -80}), RoomModels::KoiPond);
     Scenery::AddHouses(outside, {{-20, 150}, {75, 165}, {-120, 150}, {135, 30}, {170, 150}, {140, -80}});
-    Scenery::AddTrees(outside, {{28, 118}, {-68, 112}, {92, 92}, {-158, 105}, {-160, -118}, {88, -30}, {-72, 200}, {20, 225}, {125, 235}, {-150, -262}, {-20, -266}});
+    Scenery::AddTrees(outside, {{28, 118},
+                                {-68, 112},
+                                {92, 92},
+                                {-158, 105},
+                                {-160, -118},
+                                {88, -30},
+                                {-72, 200},
+                                {20, 225},
+                                {125, 235},
+                                {-150, -262},
+                                {-20, -266}});
     Scenery::AddShrubs(outside, {{-80, -42}, {-158, -42}, {76, -120}, {78, -72}, {-112, -126}, {-80, -252}});
 
     RoomCars& traffic = AddTraffic(root.AddChild("Traffic"));
     const float near = NearKerb - 15, far = FarKerb + 15;
-    traffic.paths = {AddGroundPath(traffic.Self(), {{230, near}, {-380, near}}), AddGroundPath(traffic.Self(), {{-380, far}, {230, far}})};
+    traffic.paths = {AddGroundPath(traffic.Self(), {{230, near}, {-380, near}}),
+                     AddGroundPath(traffic.Self(), {{-380, far}, {230, far}})};
     traffic.minTimeRest = 0.5f;
     traffic.maxTimeRest = 3;
     traffic.followerSpeed = 75;

@@ -14,14 +14,17 @@ constexpr Place LeaguePlace = At(Anchor::BottomRight, {-270, 130}, {470, 170});
 
 /// A disc with a rim, as the ground for a number.
 SpritePtr Medal(std::string_view face, std::string_view rim) {
-    return Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><circle cx="40" cy="40" r="40" fill="{1}"/><circle cx="40" cy="38" r="33" fill="{0}"/></svg>)", face, rim));
+    return Sprite::FromSvg(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><circle cx="40" cy="40" r="40" fill="{1}"/><circle cx="40" cy="38" r="33" fill="{0}"/></svg>)",
+        face, rim));
 }
 
 /// A league's shield with a star.
 SpritePtr Shield(std::string_view face, std::string_view rim) {
     return Sprite::FromSvg(fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="90"><path d="M40 6 L73 16 V46 Q73 72 40 85 Q7 72 7 46 V16 Z" fill="{0}" stroke="{1}" stroke-width="8" stroke-linejoin="round"/>)"
-        R"(<path d="M40 24 l6 13 14 2 -10 10 2 14 -12 -7 -12 7 2 -14 -10 -10 14 -2 z" fill="#FFF8EC"/></svg>)", face, rim));
+        R"(<path d="M40 24 l6 13 14 2 -10 10 2 14 -12 -7 -12 7 2 -14 -10 -10 14 -2 z" fill="#FFF8EC"/></svg>)",
+        face, rim));
 }
 
 void BuildPlate(Node& root) {
@@ -64,7 +67,8 @@ void AddSky(MainScene& scene) {
     blue.sprite = UiSkin::Gradient(Color::Hex(0x6EC3F5), Color::Hex(0xBDE8FA));
     blue.opaque = blue.raycastTarget = true;
     for (const float y : {Above, -Below}) Picture(sky, At({0, y}, {1120, BankHeight}), "idle/cloud_bank");
-    for (int i = 0; i < 6; ++i) Picture(sky, At({i % 2 == 0 ? -260.f : 280.f, 580 * float(i) - 1080}, 420 + 60 * float(i % 3)), "cloud");
+    for (int i = 0; i < 6; ++i)
+        Picture(sky, At({i % 2 == 0 ? -260.f : 280.f, 580 * float(i) - 1080}, 420 + 60 * float(i % 3)), "idle/cloud");
 }
 
 }  // namespace
@@ -76,7 +80,8 @@ void RegisterRestaurantPlate() {
 void AddCityScreens(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenCity>(UiLayer::Menus, "ScreenCity", {TypeScreen::CITY_SCREEN});
     screen._botsInfoPanel = Group(screen, "Plates");
-    screen._backButton = IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, 130}, 160), Tone::Blue, "back");
+    screen._backButton =
+        IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, 130}, 160), Tone::Blue, "back");
     screen._leaderButton = GameButton(screen, "League", LeaguePlace, Tone::Green, "city_league", "cup");
     screen._backButton->reusable = screen._leaderButton->reusable = true;
     AddTutorial(screen);

@@ -1,20 +1,23 @@
 #include "content/idle/screens/IdleScreens.h"
 #include "content/kit/Effects.h"
 #include "content/kit/ui/Ui.h"
+#include "content/screens/result/CoinHop.h"
 #include "game/customers/rating/MoneyParticlePart.h"
-#include "game/idle/common/CoinScatter.h"
+
 #include "game/idle/income/Money.h"
 
 using namespace Ui;
 
 namespace {
 
-/// From spawning to arrival; the last half second is the flight.
-constexpr float LifeSeconds = 1.5f;
+/// From spawning to arrival, and how much of that is the flight.
+constexpr float LifeSeconds = 1.5f, FlightSeconds = 0.5f;
 
 void BuildFlyingIcon(Node& root, std::string_view icon) {
     Put(root, Sized(0)).Add<MoneyParticlePart>();
-    Picture(root, Sized(92), icon).Self().Add<CoinScatter>();
+    CoinHop& hop = Picture(root, Sized(92), icon).Self().Add<CoinHop>();
+    hop.outSeconds = LifeSeconds - FlightSeconds;
+    hop.backSeconds = FlightSeconds * 0.8f;
     ParticleSystem& glints = Effects::Sparkles(root.AddChild("Glints"), 70);
     glints.duration = LifeSeconds;
 }

@@ -1,6 +1,7 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
 #include "content/idle/screens/IdleScreens.h"
+#include "content/progression/presents/PresentScreens.h"
 #include "content/screens/OfferWidget.h"
 #include "game/idle/income/WidgetOfflineIncome.h"
 #include "game/idle/progress/ScreenIdlePresent.h"
@@ -12,7 +13,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr Place GoPlace = At(Anchor::Bottom, {0, 260}, MainButtonSize);
+constexpr Place GoPlace = At(Anchor::Bottom, {0, 320}, MainButtonSize);
 constexpr Place RibbonPlace = At(Anchor::Top, {0, -360}, {960, 170});
 
 void AddTipsScreen(MainScene& scene) {
@@ -26,15 +27,15 @@ void AddTipsScreen(MainScene& scene) {
     screen.bankSpawnPos = ModelStand(screen, "JarStand", At({0, -200}, 0), 82, 14);
     screen.bank = "Tips/Jar";
     screen.moneySpawnPos = Group(screen, "CoinSource", At({0, 260}, 0));
-    screen.moneyCountText = Amount(screen, At({0, -370}, {600, 140}), "coin", "0");
-    LocalTitle(screen, At({0, -490}, {900, 70}), "tips_bonus", 46, UiColor::Gold);
+    screen.moneyCountText = Amount(screen, At({0, -340}, {600, 140}), "coin", "0");
+    LocalTitle(screen, At({0, -460}, {900, 70}), "tips_bonus", 46, UiColor::Gold);
     screen.collectButton = GameButton(screen, "CollectTips", GoPlace, Tone::Green, "idle_collect");
 }
 
 void AddOfflineWindow(MainScene& scene) {
     auto& window = scene.AddElement<WidgetOfflineIncome>(UiLayer::Popups, "WidgetOfflineIncome");
     UiImage& shade = Group(window, "Shade").Add<UiImage>();
-    shade.sprite = UiSkin::Gradient(UiColor::Night.WithAlpha(0.35f), UiColor::Night.WithAlpha(0.9f));
+    shade.sprite = UiSkin::Gradient(UiColor::Night.WithAlpha(0.5f), UiColor::Night.WithAlpha(0.9f));
     shade.raycastTarget = true;
     shade.Self().Add<CanvasGroup>();
     window._backgroundImage = shade;
@@ -72,13 +73,8 @@ void AddKitchenScreen(MainScene& scene) {
 
 void AddPresentScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenIdlePresent>(UiLayer::Rewards, "ScreenIdlePresent");
-    screen.background = Backdrop(screen, Color::Hex(0x8E62D1), UiColor::Night);
-    screen.lightImage = Rays(screen, Sized(1100));
-    screen.topText = LocalTitle(screen, RibbonPlace, "room_present", 90).Label();
-    screen._presentName = LocalTitle(screen, RibbonPlace, "", 90);
-    screen._presentTypeTitle = LocalTitle(screen, At(Anchor::Top, {0, -490}, {900, 90}), "", 56, UiColor::Gold);
-    screen.openPresentButton = GameButton(screen, "Open", GoPlace, Tone::Gold, "room_present_open");
-    screen.takePresentButton = GameButton(screen, "Take", GoPlace, Tone::Green, "idle_collect");
+    BuildPresentScreen(screen, "room_present", Tone::Purple);
+    screen.openPresentButton = GameButton(screen, "Open", GoPlace, Tone::Green, "present_open");
 }
 
 void AddMoneyCollector(MainScene& scene) {

@@ -59,7 +59,8 @@ void AddScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenRoom>(UiLayer::Menus, "ScreenRoom", {TypeScreen::ROOM_SCREEN});
     screen.backgroundButton = HitArea(screen, "Background").Add<Drager>();
     screen.buttonsView = Group(screen, "UpgradeButtons");
-    screen.backButton = IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, BottomRow}, 160), Tone::Blue, "back");
+    screen.backButton =
+        IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, BottomRow}, 160), Tone::Blue, "back");
     screen.backButton->reusable = true;
     AddMoneyButtons(screen);
     AddCityButton(screen);
@@ -70,7 +71,7 @@ UiText& AddLevelDisc(UiImage& panel) {
 }
 
 void AddIncomePanel(MainScene& scene) {
-    auto& widget = scene.AddElement<WidgetIdleMoney>(UiLayer::Wallet, "WidgetIdleMoney", {TypeScreen::ROOM_SCREEN});
+    auto& widget = scene.AddElement<WidgetIdleMoney>(UiLayer::Menus, "WidgetIdleMoney", {TypeScreen::ROOM_SCREEN});
     UiImage& panel = Panel(widget, At(Anchor::TopLeft, {250, -104}, {450, 150}));
     widget._focusItem = panel.Self();
     widget.level = AddLevelDisc(panel);
@@ -88,7 +89,8 @@ void AddIncomePanel(MainScene& scene) {
 }
 
 void AddProgressBar(MainScene& scene) {
-    auto& widget = scene.AddElement<WidgetIdleProgress>(UiLayer::Menus, "WidgetIdleProgress", {TypeScreen::ROOM_SCREEN});
+    auto& widget =
+        scene.AddElement<WidgetIdleProgress>(UiLayer::Menus, "WidgetIdleProgress", {TypeScreen::ROOM_SCREEN});
     UiImage& frame = DarkPill(widget, At(Anchor::Top, {0, -260}, {600, 92}));
     widget._focusItem = frame;
     widget._progressTransform = frame.Self();

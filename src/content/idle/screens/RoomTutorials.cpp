@@ -9,9 +9,11 @@ using namespace Ui;
 namespace {
 
 /// From an upgrade button's tip to a spot that lies on the closed pin and on the open card's buy button alike.
-constexpr Vec2 ButtonSpot{22, 52};
+constexpr Vec2 ButtonSpot{34, 66};
 constexpr Vec2 IncomePanel{250, 190}, ProgressBar{540, 320}, CrystalCounter{900, 270};
 constexpr float CardPlace = 560;
+/// The hand comes from the side, so that it does not hide the table.
+constexpr float HandLean = 55;
 
 Node& AddPointingHint(AnyNode parent, Vec2 target, std::string key) {
     Node& hint = Group(parent, key);
@@ -28,11 +30,11 @@ void AddFocusWidget(MainScene& scene) {
 
     widget._tapInfoPanel = Group(widget, "TapHint");
     Hints::Card(widget._tapInfoPanel, CardPlace, "room_hint_table");
-    widget._finger = Hints::TappingHand(widget._tapInfoPanel, ButtonSpot);
+    widget._finger = Hints::TappingHand(widget._tapInfoPanel, ButtonSpot, HandLean);
 
     widget._tapInfoPanelExtra = Group(widget, "ExtraTapHint");
     widget._infoCloud1 = Hints::Card(widget._tapInfoPanelExtra, CardPlace, "room_hint_extra");
-    widget._fingerExtra = Hints::TappingHand(widget._tapInfoPanelExtra, ButtonSpot);
+    widget._fingerExtra = Hints::TappingHand(widget._tapInfoPanelExtra, ButtonSpot, HandLean);
     widget._extraTutorialEnd = Group(widget, "ExtraEnd");
     widget._infoCloud2 = Hints::Card(widget._extraTutorialEnd, CardPlace, "room_hint_extra_done");
     widget._infoCloud3 = Hints::Card(widget._extraTutorialEnd, CardPlace, "room_hint_extra_more");

@@ -12,15 +12,23 @@ namespace {
 /// Small enough to leave the counter to the dish.
 constexpr float CounterScale = 0.62f;
 
+/// Clearer than the usual, so that the coins stay golden.
+MaterialPtr ClearGlass() {
+    MaterialPtr glass = Materials::Glass()->Clone();
+    glass->SetMainColor(Color::White.WithAlpha(0.22f));
+    return glass;
+}
+
 TeaBank& BuildJar(Node& jar) {
     Node& body = jar.AddChild("Body");
     TeaBank& bank = jar.Add<TeaBank>();
     const JSONTips tips;
     for (int layer = 0; layer < JarModel::CoinLayers; ++layer) {
-        bank.fillLevels.push_back({tips.caps[size_t(layer)].value, {AddModel(body, "Coins", [layer] { return JarModel::Coins(layer); })}});
+        bank.fillLevels.push_back(
+            {tips.caps[size_t(layer)].value, {AddModel(body, "Coins", [layer] { return JarModel::Coins(layer); })}});
     }
     AddModel(body, "Trimmings", JarModel::Trimmings);
-    AddModel(body, "Glass", JarModel::Glass, {}, Materials::Glass());
+    AddModel(body, "Glass", JarModel::Glass, {}, ClearGlass());
     bank.moneyPosition = jar.AddChild("Slot", {0, JarModel::Height, 0});
     bank.rewardFX = Effects::Sparkles(jar.AddChild("Sparkles", {0, JarModel::Height / 2, 0}), 5).Self();
     bank.adsMediator = jar.Add<AdsMediator>();
@@ -31,7 +39,9 @@ TeaBank& BuildJar(Node& jar) {
 
 TeaBank& AddTipsJar(Node& jar) {
     jar.SetLocalEuler({0, -90, 0}).SetLocalScale(CounterScale);
-    jar.Add<Collider>().SetCylinder(JarModel::Radius * 1.3f, JarModel::Height * 1.2f, ColliderAxis::Y, {0, JarModel::Height / 2, 0}).SetRayOnly(true);
+    jar.Add<Collider>()
+        .SetCylinder(JarModel::Radius * 1.3f, JarModel::Height * 1.2f, ColliderAxis::Y, {0, JarModel::Height / 2, 0})
+        .SetRayOnly(true);
     return BuildJar(jar);
 }
 

@@ -5,6 +5,7 @@
 #include "game/idle/common/IdleSave.h"
 #include "game/idle/common/RoomInterstitial.h"
 #include "game/progression/league/LeaderBoardSystem.h"
+#include "game/progression/league/WidgetLeaderBoard.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ Task ScreenCity::Showing() {
     co_await NextFrame();
     co_await Wait(2);
     if (City::Instance().IsInTransfering()) co_return;
+    if (IsClimbDue()) UIScreens::Instance().GetElement<WidgetLeaderBoard>()->ShowLeaderBoardProgress();
     _backButton->Active();
     if (IdleSave::Tutorials().isShowedWorldTutorial) _leaderButton->Active();
 }

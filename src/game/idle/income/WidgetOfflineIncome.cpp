@@ -8,6 +8,7 @@
 #include "game/core/save/PlayerData.h"
 #include "game/idle/common/Pulsing.h"
 #include "game/idle/common/WalletLink.h"
+#include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
 namespace {
@@ -47,14 +48,16 @@ Task WidgetOfflineIncome::Showing() {
     co_await Tween::Fade(*_sheetImage, 1, StepSeconds);
     co_await Tween::Scale(_titlePart, 1, StepSeconds);
     co_await Tween::Scale(_moneyBagPart, 1, StepSeconds);
-    adsMediator->ShowOffer("ad_rewarded_idle_game_offline_income_3x");
+    adsMediator->ShowOffer(MoxKitApp::AD_REWARDED_IDLE_GAME_OFFLINE_INCOME_3X);
     adsMediator->SetAction([this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); });
     pulse = StartTask(Pulsing(_moneyBagPart));
 }
 
 void WidgetOfflineIncome::Hide(bool immediately) {
     if (immediately) return Self().SetActive(false);
-    Tween::Fade(_backgroundImage->Self().Require<CanvasGroup>(), 0, StepSeconds).OnComplete(this, [this] { Hide(true); });
+    Tween::Fade(_backgroundImage->Self().Require<CanvasGroup>(), 0, StepSeconds).OnComplete(this, [this] {
+        Hide(true);
+    });
 }
 
 void WidgetOfflineIncome::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
@@ -74,11 +77,14 @@ void WidgetOfflineIncome::StartSpawnMoneyProcess(int moneyCount, bool isAds, con
     if (std::exchange(_isSpawnMoneyProcess, true)) return;
     // Cleared and paid in one step, so that a quit can neither lose it nor pay it twice.
     if (OnRewardCollect) OnRewardCollect();
-    MoxKit::trackSoftIncome(moneyCount, PlayerData::Instance().money,
-                            isAds ? "soft_money_place_idle_game_ad_offline_collect" : "soft_money_place_idle_game_offline_collect");
+    MoxKit::trackSoftIncome(
+        moneyCount, PlayerData::Instance().money,
+        isAds ? "soft_money_place_idle_game_ad_offline_collect" : "soft_money_place_idle_game_offline_collect");
     WalletLink::AddMoney(moneyCount);
     VibrationInitiator::Instance().QuickVibrate();
-    StartTask(SpawnMoneyProcess(WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), spawnPoint.Position(), count, _delayParticleMove), moneyCount));
+    StartTask(SpawnMoneyProcess(
+        WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), spawnPoint.Position(), count, _delayParticleMove),
+        moneyCount));
 }
 
 Task WidgetOfflineIncome::SpawnMoneyProcess(IconFlight flight, int moneyCount) {

@@ -19,7 +19,8 @@ public:
 
     /// How many upgrades the player has bought.
     static int CurrentUpdatesCount();
-    /// Needs the room. Unless `immediate`, diamonds fly from the button, if there is one, and a full bar gives its present.
+    /// Needs the room. Unless `immediate`, diamonds fly from the button, if there is one, and a full bar gives its
+    /// present.
     void UpdateDisplay(UpgradeButton* upgradeButton, bool immediate);
     /// Counts down to the kitchen, and unlocks it when that is due. Needs the room.
     void UpdateKitchenDisplay();
@@ -29,7 +30,7 @@ public:
     /// The item levels that every player starts with.
     static constexpr int _firstLevelTables = 3;
 
-    std::array<Milestone, 3> milestones{{{4}, {9}, {14}}};
+    std::array<Milestone, 3> milestones;
 
 protected:
     void Setup() override {}

@@ -12,6 +12,11 @@ void KitchenUnlockDisplay::UpdateInformation(int upgradeSteps) {
     _infoText->SetContext(upgradeSteps);
 }
 
+void KitchenUnlockDisplay::HideBlockPanel() {
+    _hidePanel->SetActive(false);
+    for (const Ref<Node>& piece : coveredFurniture) piece->SetActive(true);
+}
+
 Node& KitchenUnlockDisplay::InfoTextObject() const {
     return _infoText->Self();
 }

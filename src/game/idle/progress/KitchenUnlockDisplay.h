@@ -11,13 +11,15 @@ class KitchenUnlockDisplay : public Component {
 public:
     /// Says how many upgrades are still needed.
     void UpdateInformation(int upgradeSteps);
-    void HideBlockPanel() { _hidePanel->SetActive(false); }
+    void HideBlockPanel();
     Node& InfoTextObject() const;
     /// Takes the camera to the kitchen and back, and then calls back.
     void FocusHide(Action onExitFocus);
     bool IsFocusing() const { return focus.IsRunning(); }
 
     Ref<Node> _hidePanel;
+    /// Switched on when the panel goes.
+    std::vector<Ref<Node>> coveredFurniture;
     std::vector<Ref<ParticleSystem>> fx;
     Ref<LocalizationText> _infoText;
     Ref<Camera> _eye;

@@ -18,6 +18,7 @@
 #include "game/idle/tutorials/WidgetIdleFocus.h"
 #include "game/progression/wallet/WidgetWallet.h"
 #include "game/screens/ads/AdsMediator.h"
+#include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
 using IdleRoom::CurrencyType;
@@ -43,7 +44,9 @@ void TrackPurchase(RoomItemType type, int level, CurrencyType currency) {
     using enum MoxKit::ItemSource;
     std::string name = fmt::format("{}_lvl{}", EnumName(type), level);
     for (char& letter : name) letter = char(std::tolower(letter));
-    const auto source = currency == CurrencyType::Reward ? Ads : currency == CurrencyType::Hard ? HardCurrency : SoftCurrency;
+    const auto source = currency == CurrencyType::Reward ? Ads
+                        : currency == CurrencyType::Hard ? HardCurrency
+                                                         : SoftCurrency;
     MoxKit::trackItem(name, 0, source, {{"type", "room_item"}, {"source", "meta_room"}});
 }
 
@@ -106,7 +109,8 @@ void RoomItem::UpdateButton() {
     if (!upgradeButton) return;
     const RoomItemState* next = data->NextState();
     if (!next) return upgradeButton->SetActive(false);
-    const bool isTooEarly = next->currencyType == CurrencyType::Hard && PlayerData::Instance().level <= LastLevelWithoutCrystals;
+    const bool isTooEarly =
+        next->currencyType == CurrencyType::Hard && PlayerData::Instance().level <= LastLevelWithoutCrystals;
     if (IsHided || isTooEarly) return upgradeButton->Disable();
     upgradeButton->SetActive(true);
     upgradeButton->SetLevel(Level() + 1);
@@ -118,7 +122,7 @@ void RoomItem::OpenButton() {
     VibrationInitiator::Instance().QuickVibrate();
     OwningRoom()->CloseAllButtons();
     upgradeButton->OpenButton(false);
-    if (IsCurrentStateReward()) upgradeButton->adsMediator->ShowOffer(UpgradeButton::Placement);
+    if (IsCurrentStateReward()) upgradeButton->adsMediator->ShowOffer(MoxKitApp::AD_REWARDED_ROOM_ITEM);
 }
 
 void RoomItem::CloseButton() {
@@ -139,7 +143,8 @@ void RoomItem::OnClick() {
         const SaveRecords::Tutorals& seen = IdleSave::Tutorials();
         if (!seen.isShowedIdleTableFocus && !seen.isShowedIdleBarFocus) RoomShower::Instance().HideTutorial();
     } else {
-        return next->currencyType == CurrencyType::Hard ? upgradeButton->ShowNotEnoughCrystals() : upgradeButton->ShowNotEnoughMoney();
+        return next->currencyType == CurrencyType::Hard ? upgradeButton->ShowNotEnoughCrystals()
+                                                        : upgradeButton->ShowNotEnoughMoney();
     }
     ScenarioChecker::Instance().CheckForScenario(IdleFinishUpgradesScenario(IdleFinishUpgradesScenario::Upgraded));
 }
@@ -212,7 +217,8 @@ void RoomItem::ActivateTutorialTouch() {
     if (!_isSetTutorialFinger) return;
     upgradeButton->InTutorialFocus = true;
     // Only this purchase ends the tutorial, so it costs no more than the player has.
-    if (const RoomItemState* next = data->NextState()) MakeAsSoft(std::min<int>(next->price, PlayerData::Instance().money));
+    if (const RoomItemState* next = data->NextState())
+        MakeAsSoft(std::min<int>(next->price, PlayerData::Instance().money));
 }
 
 void RoomItem::ActivateExtraTutorialTouch() {

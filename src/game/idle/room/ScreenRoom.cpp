@@ -11,6 +11,7 @@
 #include "game/idle/income/Money.h"
 #include "game/idle/room/BlackScreen.h"
 #include "game/screens/ads/AdsMediator.h"
+#include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
 namespace {
@@ -31,7 +32,7 @@ void ScreenRoom::ActivateRewardButton() {
     if (!isActiveReward) return;
     _rewardMoneyCount = MoxKit::gameConfig().ads_reward_idle_count_additve_money;
     _rewardMoneyCountText->SetText(fmt::format("+{}", _rewardMoneyCount));
-    _adsMeadiator->ShowOffer("ad_rewarded_idle_additive_money");
+    _adsMeadiator->ShowOffer(MoxKitApp::AD_REWARDED_IDLE_ADDITIVE_MONEY);
     _adsMeadiator->SetAction([this](AdsMediator::ResultMediator result) {
         if (result == AdsMediator::ResultMediator::AdsDone) OnAdvertWatched();
     });
@@ -49,7 +50,8 @@ void ScreenRoom::SpawnMoney(int moneyCount, Action onComplete) {
 }
 
 Task ScreenRoom::SpawnMoneyProcess(int moneyCount, Action onComplete) {
-    const IconFlight flight = WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), _moneyImageTransform->Position(), _moneyPartsCount, _delayParticleMove);
+    const IconFlight flight = WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), _moneyImageTransform->Position(),
+                                                     _moneyPartsCount, _delayParticleMove);
     co_await Fly(flight, [moneyCount] { WalletLink::CountMoneyUp(moneyCount, 0.65f, 0.5f); });
     co_await Wait(1);
     _isSpawnMoneyProcess = false;

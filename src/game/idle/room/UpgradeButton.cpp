@@ -6,6 +6,7 @@
 
 #include "game/idle/common/IdleSave.h"
 #include "game/screens/ads/AdsMediator.h"
+#include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
 namespace {
@@ -80,7 +81,8 @@ void UpgradeButton::OpenButton(bool immediately) {
     if (immediately) return ShowFrame(CurrentFrames().size() - 1);
     Tween::PunchScale(this, {0.1, 0.1, 0}, 0.5f, 0, 1).Ease(Ease::OutFlash);
     animation = StartTask(AnimateButton(false));
-    if (currentButtonState == ButtonState::Reward) MoxKit::trackRewardedOffer(Placement, "", true);
+    if (currentButtonState == ButtonState::Reward)
+        MoxKit::trackRewardedOffer(MoxKitApp::AD_REWARDED_ROOM_ITEM, "", true);
 }
 
 void UpgradeButton::CloseButton(bool immediately) {

@@ -7,7 +7,6 @@
 class AdsMediator;
 class CanvasGroup;
 
-
 /// Floats over a room item. A tap opens it into a card with the price and the buy button.
 class UpgradeButton : public CustomButton {
 public:
@@ -31,14 +30,13 @@ public:
     void ShowNotEnoughMoney() { ShowRisingMessage(*notEnoughMoneyText); }
     void ShowNotEnoughCrystals() { ShowRisingMessage(*notEnoughCrystalsText); }
 
-    static constexpr const char* Placement = "ad_rewarded_room_item";
-
     Ref<UiText> levelNumber;
     Ref<UiText> price;
     Ref<CanvasGroup> infoPanel;
     Ref<Node> rewardInfo, moneyInfo, moneyIcon, crystalsIcon;
     Ref<UiText> notEnoughMoneyText, notEnoughCrystalsText;
-    Frames buyButtonSprites, rewardButtonSprites, noMoneyButtonSprites, buyByCrystalsButtonSprites, noCrystalsButtonSprites;
+    Frames buyButtonSprites, rewardButtonSprites, noMoneyButtonSprites, buyByCrystalsButtonSprites,
+        noCrystalsButtonSprites;
     /// Frames for each real second.
     float spritesChangeSpeed = 30;
     Ref<CustomButton> openedButton;

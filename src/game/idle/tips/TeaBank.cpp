@@ -14,10 +14,11 @@
 #include "game/idle/common/WalletLink.h"
 #include "game/idle/tips/WidgetMoneyCollector.h"
 #include "game/screens/ads/AdsMediator.h"
+#include "game/screens/ads/MoxKitApp.h"
 
 namespace {
 
-constexpr const char* Placement = "ad_rewarded_teabank";
+constexpr const char* Placement = MoxKitApp::AD_REWARDED_TEABANK;
 constexpr float DropHeight = 40, DropSeconds = 0.4f;
 constexpr int CoinsForEachBoost = 10;
 constexpr float WalletDelay = 0.6f;
@@ -127,7 +128,8 @@ void TeaBank::ClearBank(int moneyBoost) {
     PlayerData& player = PlayerData::Instance();
     player.canCollectTeabank.SetValue(false);
     UIScreens::Instance().GetElement<WidgetMoneyCollector>()->CollectMoney(
-        screenMoneyPos, WalletLink::MoneyIconPosition(), moneyBoost * Tips(), moneyBoost * CoinsForEachBoost, WalletDelay);
+        screenMoneyPos, WalletLink::MoneyIconPosition(), moneyBoost * Tips(), moneyBoost * CoinsForEachBoost,
+        WalletDelay);
     player.teaBankMoney.SetValue(0);
     StopFullBankAnimation(false);
     SetFillLevel();

@@ -3,8 +3,8 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/idle/city/RestaurantObjectFocuser.h"
-#include "game/progression/BackInterstitial.h"
 #include "game/progression/league/WidgetLeaderBoard.h"
+#include "game/screens/ads/MenuInterstitial.h"
 
 namespace {
 
@@ -46,5 +46,5 @@ void ScreenLeaderBoard::Hide(bool immediately) {
 
 void ScreenLeaderBoard::Back() {
     if (!UIScreens::Instance().GetElement<WidgetLeaderBoard>()->IsPromoting())
-        AfterBackInterstitial(this, ReturnToCity);
+        AfterMenuInterstitial(this, ReturnToCity);
 }

@@ -6,7 +6,7 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/idle/camera/Drager.h"
-#include "game/progression/BackInterstitial.h"
+#include "game/screens/ads/MenuInterstitial.h"
 #include "sdk/MoxKit.h"
 
 namespace {
@@ -56,7 +56,7 @@ void ScreenInventory::Hide(bool) {
 }
 
 void ScreenInventory::Back() {
-    AfterBackInterstitial(this, [] { UIScreens::Instance().GoToScreen(TypeScreen::START_GAME); });
+    AfterMenuInterstitial(this, [] { UIScreens::Instance().GoToScreen(TypeScreen::START_GAME); });
 }
 
 void ScreenInventory::UpdateCounters() {

@@ -23,7 +23,7 @@ constexpr float HeldScale = 1.2f, SwapSeconds = 0.4f;
 constexpr Vec2 HoldTipPosition{0, 500};
 constexpr float SecondsToNextPhase = 1.5f;
 /// The row leaves under the edge of the screen while the last spice settles.
-constexpr float RowDrop = 4, RowDropSeconds = 0.4f, RowDropDelay = 0.6f;
+constexpr float RowDrop = 7, RowDropSeconds = 0.4f, RowDropDelay = 0.6f;
 
 void TeachHolding() {
     if (ToppingTips::AreLearnt()) return;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The templates of the decorating, sauce and spice phases, and their boxes.
+void RegisterToppingPhases();

@@ -1,0 +1,113 @@
+#include "content/toppings/plates/Plates.h"
+
+#include "content/kit/Effects.h"
+#include "content/kit/Models.h"
+#include "content/toppings/Serving.h"
+#include "content/toppings/plates/PlateShapes.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/toppings/plates/Plate.h"
+#include "game/toppings/plates/PlateRewardEffect.h"
+#include "game/toppings/plates/PlateSwitchPhase.h"
+
+using namespace Shapes;
+
+namespace {
+
+using PlateModel = Shape (*)();
+
+constexpr std::pair<const char*, PlateModel> Models[] = {
+    {"P_Indigo", PlateShapes::Indigo}, {"P_Porcelain", PlateShapes::Porcelain},   {"P_Board", PlateShapes::Board},
+    {"P_Lotus", PlateShapes::Lotus},   {"P_Lacquer", PlateShapes::Lacquer},       {"P_Blossom", PlateShapes::Blossom},
+    {"P_Sun", PlateShapes::Sun},       {"P_Pufferfish", PlateShapes::Pufferfish},
+};
+
+constexpr int SlotCount = 4;
+constexpr float SlotSpacing = 3.7f, ShelfScale = 0.27f;
+constexpr Vec3 ShelfPlace{-7.4, 0, 0};
+constexpr float ShelfHeight = 2.4f;
+
+AnimatorController PlateMoves() {
+    AnimatorController moves;
+    moves.Add(AnimationClip("Rest").Loop()).To("Held").If("ingripp");
+    moves.Add(AnimationClip("Held", 0.6f).Loop().Turn("Body", Oscillate(Vec3{4, 0, 0}, 0.6f)))
+        .To("Rest")
+        .If("ingripp", false);
+
+    const auto rattle = [](float seconds) {
+        const float tilt = 6 * std::pow(1 - seconds / 0.6f, 2.f);
+        return Vec3{tilt * Math::SinDeg(seconds * 1900), 0, tilt * Math::CosDeg(seconds * 1900)};
+    };
+    const auto bounce = [](std::string name, float height) {
+        return AnimationClip(std::move(name), 0.3f)
+            .Move("Body", {{0, {}}, {0.1, {0, height, 0}, Ease::OutQuad}, {0.3, {}, Ease::OutBounce}});
+    };
+    moves.AddTriggered(
+        "droptable",
+        AnimationClip("Rattle", 0.6f).Turn("Body", rattle).Move("Body", {{0, {0, 0.6, 0}}, {0.6, {}, Ease::OutQuad}}),
+        "Rest");
+    moves.AddTriggered("droptable1", bounce("Bounce", 1), "Rest");
+    moves.AddTriggered("dropOnPolka", bounce("Settle", 0.6f), "Rest");
+    return moves;
+}
+
+void BuildPlate(Node& root, PlateModel model) {
+    AddModel(root, "Body", model);
+    AddPlateColliders(root);
+    Animator::AddTo(root, PlateMoves());
+
+    auto& plate = root.Add<Game::Plate>();
+    plate._minScale = ShelfScale;
+    plate._scaleCurve = Ease::InQuad;
+    plate._yCurve = Curve{{0, 0}, {0.5, 1}, {1, 0}};
+    plate._curveStrength = 4;
+    plate._soucePositions = AddSaucePlaces(root);
+    plate._boostDisplayTransform = root.AddChild("BoostAnchor", {1.5, 2.6, 0}, {0, 0, 40});
+
+    plate._rewardDisplay = root.AddChild("RewardMark", {0, 1.5, 0}).Add<PlateRewardEffect>();
+    plate._rewardDisplay->_effect = Effects::Sparkles(plate._rewardDisplay->Self().AddChild("Sparkles"), 6).Self();
+    plate._rewardDisplay->Self().SetActive(false);
+}
+
+/// A plate rack that runs along z, open towards +x.
+Shape Shelf() {
+    constexpr float Length = SlotCount * SlotSpacing + 0.4f;
+    const Shape board = Box({1.8, 0.4, Length}, 0.15f).Move(0.2f, ShelfHeight, 0);
+    const Shape legs = Box({1.4, ShelfHeight, 0.5}, 0.15f).Move(0, ShelfHeight / 2, 0).Row(2, {0, 0, Length - 1});
+    const Shape back =
+        Box({0.3, 3.9, Length}, 0.12f).Turn(0, 0, 24).Move(-0.85f, ShelfHeight + 1.8f, 0).Paint(Palette::Paper);
+    const Shape rail =
+        Capsule({0, 0, -Length / 2}, {0, 0, Length / 2}, 0.2f).Paint(Palette::LanternRed, Gloss::Ceramic);
+    return (board + legs).Paint(Palette::DarkWood, Gloss::Wood) + back + rail.Move(1.05f, ShelfHeight + 0.25f, 0) +
+           rail.Move(-1.62f, ShelfHeight + 3.6f, 0);
+}
+
+void BuildPhase(Node& root) {
+    auto& phase = root.Add<Game::PlateSwitchPhase>();
+    phase._camera = root.AddChild("Camera", {17, 17.5, 0}).LookAt({-1, 2.4, 0}).Add<Camera>();
+    phase._plateSelectPosition = root.AddChild("TablePlace");
+    phase._plateRewardDisplayPrefab = "Toppings/BoostLabel";
+    phase._boostMultipEffects = {1.25f, 1.5f, 2};
+    phase._hideCurve = Ease::InOutSine;
+
+    phase._polka = AddModel(root, "Shelf", Shelf, ShelfPlace);
+    for (int i = 0; i < SlotCount; ++i) {
+        const Vec3 place{-0.55, ShelfHeight + 1.95f, (i - (SlotCount - 1) / 2.f) * SlotSpacing};
+        phase._platePositions.emplace_back(phase._polka->AddChild("Slot", place, {0, 0, -66}));
+    }
+    for (const float z : {-SlotSpacing, 2 * SlotSpacing}) {
+        phase._backPathPoints.emplace_back(phase._polka->AddChild("BackPath", {0, ShelfHeight + 6, z}));
+    }
+}
+
+}  // namespace
+
+void RegisterPlates() {
+    for (const auto& [name, model] : Models) {
+        Resources::RegisterTemplate(std::string("Toppings/Models/") + name,
+                                    [model](Node& root) { SetModel(root, model); });
+        Resources::RegisterTemplate(std::string("Toppings/Plates/") + name,
+                                    [model](Node& root) { BuildPlate(root, model); });
+    }
+    Resources::RegisterTemplate("Toppings/PlatePhase", BuildPhase);
+}

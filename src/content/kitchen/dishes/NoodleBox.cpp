@@ -61,10 +61,11 @@ Node& Pose(Node& parent, float degrees) {
 
 WokIK& AddSide(Node& pivot, int index) {
     Node& side = pivot.AddChild("Side", {}, {0, 90 - 90.0 * index, 0});
-    Node& wall = AddModel(side, "Wall", Wall, {0, 0, Bottom}).SetLocalEuler({90, 0, 0});
+    Node& wall = AddModel(side, "Wall", Wall, {0, 0, Bottom}).SetLocalEuler({Lean, 0, 0});
     wall.Add<Collider>().SetBox({2 * Top, WallLength, 0.5}, {0, WallLength / 2, 0.15});
     Kitchen::AddGuard(side, {0, Height, Top - 0.1}, 2 * Top);
-    Node& flap = AddModel(wall, "Flap", [index] { return Flap(index); }, {0, WallLength, 0});
+    Node& flap =
+        AddModel(wall, "Flap", [index] { return Flap(index); }, {0, WallLength, 0}).SetLocalEuler({FlapOpen, 0, 0});
 
     auto& rig = side.Add<WokIK>();
     rig.bones.resize(2);

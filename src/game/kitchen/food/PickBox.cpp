@@ -3,31 +3,35 @@
 #include "engine/animation/Animator.h"
 #include "game/core/SoftLink.h"
 #include "game/core/audio/Sounds.h"
+#include "game/customers/reactions/DishMainEffect.h"
 #include "game/kitchen/food/BoxedFood.h"
 #include "game/screens/ads/AdsMediator.h"
 
 namespace {
 
 constexpr float StarSeconds = 1;
+/// The effect of the food from the advert outranks the others.
+constexpr int CommonEffectOrder = 1, RewardEffectOrder = 2;
 
 }  // namespace
 
-BoxedFood& PickBox::Put(const SoftLink& prefab, Node& slot) const {
+BoxedFood& PickBox::Put(const SoftLink& prefab, Node& slot, int effectOrder) const {
     BoxedFood& added = Instantiate(prefab.Require<BoxedFood>(), slot);
     added.Self().SetLocalPosition(foodOffset);
     added.OnReturn();
+    if (added.DishMainEffe()) added.DishMainEffe()->SetOrder(effectOrder);
     return added;
 }
 
 BoxedFood& PickBox::PutCommonFood(const SoftLink& prefab) {
-    BoxedFood& added = Put(prefab, *foodPositions.at(food.size()));
+    BoxedFood& added = Put(prefab, *foodPositions.at(food.size()), CommonEffectOrder);
     food.emplace_back(added.Self());
     Sounds::Play(&Sounds::startDecorate);
     return added;
 }
 
 BoxedFood& PickBox::PutRewardFood(const SoftLink& prefab, const std::string& place, std::string adRewardName) {
-    BoxedFood& added = Put(prefab, *rewardFoodPosition);
+    BoxedFood& added = Put(prefab, *rewardFoodPosition, RewardEffectOrder);
     rewardFood = added.Self();
     rewardName = std::move(adRewardName);
     StartAnimateRewardFood();

@@ -37,7 +37,7 @@ protected:
     virtual void GrantRewardFood() = 0;
 
 private:
-    BoxedFood& Put(const SoftLink& prefab, Node& slot) const;
+    BoxedFood& Put(const SoftLink& prefab, Node& slot, int effectOrder) const;
     void OnAdvertWatched(const FoodAction& AfterGettingAction);
     void AnimateReward(bool on);
 

@@ -1,30 +1,17 @@
 #include "game/kitchen/grating/FoodBox.h"
 
 #include "game/core/inventory/DrapedFood.h"
-#include "game/customers/reactions/DishMainEffect.h"
-#include "game/kitchen/food/BoxedFood.h"
 #include "game/kitchen/food/FoodCatalogue.h"
-
-namespace {
-
-constexpr int CommonEffectOrder = 1, RewardEffectOrder = 2;
-
-void RankEffect(const BoxedFood& food, int order) {
-    if (food.DishMainEffe()) food.DishMainEffe()->SetOrder(order);
-}
-
-}  // namespace
 
 void FoodBox::SetFood(const std::vector<Inventory::DrapedFood*>& commonFood) {
     for (const Inventory::DrapedFood* item : commonFood) {
-        if (HasFreeSlot()) RankEffect(PutCommonFood(item->foodPrefabSoft), CommonEffectOrder);
+        if (HasFreeSlot()) PutCommonFood(item->foodPrefabSoft);
     }
 }
 
 void FoodBox::SetRewardFood(Inventory::DrapedFood& item) {
     inventoryRewardFood = &item;
-    RankEffect(PutRewardFood(item.foodPrefabSoft, "ad_rewarded_item_rubbing_food", item.adRewardName),
-               RewardEffectOrder);
+    PutRewardFood(item.foodPrefabSoft, "ad_rewarded_item_rubbing_food", item.adRewardName);
 }
 
 bool FoodBox::WorksWithGrater(const Inventory::DrapedFood* item) const {

@@ -7,8 +7,8 @@
 void AddWallet(MainScene& scene) {
     using namespace Ui;
     using enum TypeScreen;
-    auto& wallet = scene.AddElement<WidgetWallet>(
-        UiLayer::Wallet, "WidgetWallet", {START_GAME, GAME_HUD, ORDER_RESULT, WIN_GAME, ROOM_SCREEN, LOOTBOX_SCREEN});
+    auto& wallet = scene.AddElement<WidgetWallet>(UiLayer::Wallet, "WidgetWallet",
+                                                  {START_GAME, GAME_HUD, ORDER_RESULT, ROOM_SCREEN, LOOTBOX_SCREEN});
 
     wallet.moneyCountText = Counter(wallet, At(Anchor::TopRight, {-180, -95}, {296, 86}), "coin", "0");
     wallet._moneyImage = IconOf(wallet.moneyCountText->Self().Parent());

@@ -14,7 +14,7 @@ void AddWallet(MainScene& scene) {
     wallet._moneyImage = IconOf(wallet.moneyCountText->Self().Parent());
     wallet._moneyImageTransform = wallet._moneyImage->Box();
 
-    wallet.crystalsCountText = Counter(wallet, At(Anchor::TopRight, {-127, -192}, {190, 70}), "crystal", "0");
+    wallet.crystalsCountText = Counter(wallet, At(Anchor::TopRight, {-117, -184}, {170, 64}), "crystal", "0");
     Node& crystalDisplay = *wallet.crystalsCountText->Self().Parent();
     wallet._crystalsImage = crystalDisplay.Require<UiImage>();
     wallet._crystalsImageTransform = IconOf(crystalDisplay).Box();

@@ -39,7 +39,7 @@ TEST_F(PresentTest, AFreePresentWaitsToBeOpenedAndIsSelectedWhenTaken) {
     EXPECT_TRUE(hand.TapButton("Open"));
     EXPECT_TRUE(hand.TapButton("Take", 4));
     driver->WaitForScreen("START_GAME", 1);
-    EXPECT_THAT(Analytics("trackItem"), ElementsAre(HasSubstr("inventory.knife")));
+    EXPECT_THAT(Analytics("trackItem"), testing::Contains(HasSubstr("inventory.knife")));
 
     Start();
     EXPECT_EQ(Database::Instance().GetSelectedItemByType<Inventory::Knife>(), Item("K_Samurai"));

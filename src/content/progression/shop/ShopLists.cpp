@@ -103,7 +103,7 @@ ShopCell& AddCell(Node& row) {
     cell.selectButton = GameButton(cell, "Select", LabelPlace, Tone::Green, "shop_select");
     cell.selectButton->reusable = true;
     cell.canBuyCoastColor = Color::White;
-    cell.canNotBuyCoastColor = Color::Hex(0xFFC4B8);
+    cell.canNotBuyCoastColor = Color::Hex(0xFFA394);
     cell.playToUnlockNotification = AddNotification(cell, "shop_play_to_unlock");
     cell.notEnoughMoneyNotification = AddNotification(cell, "shop_no_money");
     cell.notEnoughCrystalsNotification = AddNotification(cell, "shop_no_crystals");

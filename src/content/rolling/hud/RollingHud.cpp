@@ -52,7 +52,7 @@ void AddPanel(MainScene& scene, Node& holder) {
 void AddBoost(MainScene& scene, Node& holder) {
     auto& boost = AddWidget<WidgetXBoost>(scene, holder, "Boost", {TypeScreen::GAME_HUD, TypeScreen::BONUS_GAME_HUD});
     boost._xColors = {Palette::White, Color::Hex(0x9BF06B), Palette::Gold, Color::Hex(0xFF7FA3)};
-    Node& dial = Group(boost, "Dial", At(Anchor::TopRight, {-115, -250}, 160));
+    Node& dial = Group(boost, "Dial", At(Anchor::TopRight, {-115, -310}, 160));
     DarkPill(dial, Sized(160));
     Picture(dial, Sized(150), "ring", Color::White.WithAlpha(0.2f));
     boost._progressFill = Picture(dial, Sized(150), "ring");

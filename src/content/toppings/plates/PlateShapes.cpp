@@ -31,6 +31,19 @@ Shape GlazedRing(float radius, float width, Color color, int sides = 32) {
     return Lathe({{radius + width, Top + 0.012}, {radius, Top + 0.012}}, sides).Paint(color, Gloss::Plastic);
 }
 
+/// A metal platter whose enamel bed bears a wreath round a number of stars.
+Shape Laurel(Color metal, Color enamel, int stars) {
+    const auto fluted = [](float degrees) { return 1.03f + 0.02f * Math::CosDeg(24 * degrees); };
+    const Shape leaf = Glaze(Leaf(1.2f, 0.42f), metal);
+    const Shape sprig = (leaf.Turn(0, 28, 0) + leaf.Turn(0, -42, 0)).Move(4.2f, 0, 0);
+    Shape wreath;
+    for (int i = 0; i < 8; ++i) wreath += sprig.Turn(0, 80 - 18.f * float(i), 0);
+    const float starRadius = 2.3f - 0.4f * float(stars);
+    const Shape star = Glaze(Star(5, starRadius, starRadius / 2), metal);
+    const Shape crest = (wreath.Mirrored() + star.Row(stars, {2 * starRadius, 0, 0})).Turn(0, -90, 0);
+    return Dish(enamel, metal, 96, fluted) + crest;
+}
+
 }  // namespace
 
 Shape PlateShapes::Indigo() {
@@ -105,4 +118,16 @@ Shape PlateShapes::Sun() {
                          jewel.Ring(8).Turn(0, 22.5f, 0).Paint(Palette::Sky, Gloss::Liquid);
     return Dish(Color::Hex(0x5B3A9E), Palette::Gold, 64, rays) + Glaze(Star(16, 4.7f, 3.3f), Palette::Yellow) +
            Glaze(Circle(2.9f, 24), Palette::Gold.Lighter(0.3f), 2) + jewels;
+}
+
+Shape PlateShapes::BronzeLaurel() {
+    return Laurel(Color::Hex(0xE8955A), Color::Hex(0x1F6F66), 1);
+}
+
+Shape PlateShapes::SilverLaurel() {
+    return Laurel(Color::Hex(0xD3E2F4), Palette::Quiet, 2);
+}
+
+Shape PlateShapes::GoldLaurel() {
+    return Laurel(Palette::Gold, Color::Hex(0xA8232F), 3);
 }

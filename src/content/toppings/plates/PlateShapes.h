@@ -13,5 +13,9 @@ Shape Lacquer();
 Shape Blossom();
 Shape Pufferfish();
 Shape Sun();
+/// The prizes of the three leagues.
+Shape BronzeLaurel();
+Shape SilverLaurel();
+Shape GoldLaurel();
 
 }  // namespace PlateShapes

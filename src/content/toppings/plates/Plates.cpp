@@ -17,9 +17,17 @@ namespace {
 using PlateModel = Shape (*)();
 
 constexpr std::pair<const char*, PlateModel> Models[] = {
-    {"P_Indigo", PlateShapes::Indigo}, {"P_Porcelain", PlateShapes::Porcelain},   {"P_Board", PlateShapes::Board},
-    {"P_Lotus", PlateShapes::Lotus},   {"P_Lacquer", PlateShapes::Lacquer},       {"P_Blossom", PlateShapes::Blossom},
-    {"P_Sun", PlateShapes::Sun},       {"P_Pufferfish", PlateShapes::Pufferfish},
+    {"P_Indigo", PlateShapes::Indigo},
+    {"P_Porcelain", PlateShapes::Porcelain},
+    {"P_Board", PlateShapes::Board},
+    {"P_Lotus", PlateShapes::Lotus},
+    {"P_Lacquer", PlateShapes::Lacquer},
+    {"P_Blossom", PlateShapes::Blossom},
+    {"P_Sun", PlateShapes::Sun},
+    {"P_Pufferfish", PlateShapes::Pufferfish},
+    {"P_Bronze", PlateShapes::BronzeLaurel},
+    {"P_Silver", PlateShapes::SilverLaurel},
+    {"P_Gold", PlateShapes::GoldLaurel},
 };
 
 constexpr int SlotCount = 4;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "game/progression/league/ScreenLeaderBoard.h"
 
 class Graphic;
 class PlayersView;
 class RectTransform;
-class ScreenLeaderBoard;
 
 /// The first time that the league's window opens, dims it and explains the places, the cups and the rewards in turn.
 class LeaderBoardTutorial : public Component {
 public:
+    bool IsExplaining() const { return bool(lockedScreen); }
+
     /// Dims everything, and so undoes any highlight.
     void ShadowAllImages();
     void HighLightNumbers();

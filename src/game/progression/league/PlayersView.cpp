@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/screens/UIScreens.h"
+#include "game/progression/league/LeaderBoardTutorial.h"
 #include "game/progression/league/PlayerLabel.h"
 #include "game/progression/league/WidgetLeaderBoard.h"
 
@@ -197,8 +198,10 @@ Task PlayersView::UpdatingRows(std::vector<IdlePlayer> order) {
 }
 
 Task PlayersView::Promoting() {
+    const Ref<WidgetLeaderBoard> window = UIScreens::Instance().GetElement<WidgetLeaderBoard>();
     co_await Wait(1.5f);
+    co_await While([window] { return window->leaderBoardTutorial->IsExplaining(); });
     if (System().GetPlayer().temporaryLevel >= System().GetCurrentLeague().maxLevel) co_return CancelAnimation();
-    UIScreens::Instance().GetElement<WidgetLeaderBoard>()->ShowPopup();
+    window->ShowPopup();
     System().CompleteShownLeague();
 }

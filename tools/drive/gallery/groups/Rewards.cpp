@@ -1,5 +1,5 @@
 #include "drive/gallery/Gallery.h"
-#include "drive/player/Hand.h"
+#include "drive/player/progression/ShopPlay.h"
 #include "game/core/inventory/Database.h"
 #include "game/core/level/LevelData.h"
 #include "game/core/level/Runtime.h"
@@ -10,6 +10,7 @@
 #include "game/progression/loot/ScreenLootBox.h"
 #include "game/progression/presents/Chest.h"
 #include "game/progression/presents/ScreenRewardItem.h"
+#include "game/progression/shop/ItemsView.h"
 #include "game/progression/shop/ScreenInventory.h"
 #include "game/progression/shop/TabButton.h"
 
@@ -47,6 +48,19 @@ void ShowShop(Gallery& gallery) {
         session.hand.TapNode(tab->chooseTabButton->Self(), 1);
         session.Shoot(0.7f, tab->Self().name);
     }
+
+    const auto tap = [&](int tab, int cell) {
+        TapShopCell(session.hand, tabs[tab], tabs[tab]->ItemsView()->Cells()[cell]);
+    };
+    tap(1, 10);
+    session.Shoot(0.6f, "locked");
+    tap(2, 24);
+    session.Shoot(0.6f, "too dear");
+    tap(0, 1);
+    session.Shoot(3, "bought");
+    session.hand.TapButton("Take");
+    tap(0, 0);
+    session.Shoot(0.6f, "select");
 }
 
 void ShowPresents(Gallery& gallery) {

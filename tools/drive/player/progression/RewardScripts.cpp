@@ -47,7 +47,8 @@ void PlayLootBoxes(Hand& hand) {
 void PlayLeague(Hand& hand) {
     constexpr float ClimbSeconds = 6;
     hand.Wait(hand.PlaysWell() ? ClimbSeconds : 0.5f);
-    hand.TapButton("Back", ClimbSeconds);
+    const auto isSettled = [] { return !LeaderBoardSystem::Instance().IsPlayerLevelUpgraded(); };
+    if (!hand.PlaysWell() || hand.WaitUntil(isSettled)) hand.TapButton("Back", ClimbSeconds);
 }
 
 bool IsPromotionUp() {

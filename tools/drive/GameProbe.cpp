@@ -3,10 +3,11 @@
 #include "game/core/data/EnumNames.h"
 #include "game/core/level/LevelData.h"
 #include "game/core/order/GameCycle.h"
-#include "game/core/order/GameStash.h"
 #include "game/core/order/OrderMediator.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
+#include "game/customers/Person.h"
+#include "game/customers/PersonsQueue.h"
 
 namespace GameProbe {
 namespace {
@@ -87,15 +88,13 @@ int Result() {
     return OrderMediator::result;
 }
 
-std::string Mood() {
-    const float result = float(Result());
-    if (result < OrderMediator::badResultBorder) return NameOf(EmotionType::Sad);
-    return NameOf(result < OrderMediator::defaultResultBorder ? EmotionType::Default : EmotionType::Happy);
+Ref<Person> WaitingCustomer() {
+    const GameCycle* cycle = GameCycle::Existing();
+    return cycle && cycle->ActivePersonsQueue ? cycle->ActivePersonsQueue->FirstPersonInQueue() : nullptr;
 }
 
-std::optional<std::string> DishEmotion() {
-    if (GameStash::PersonFinishEmotion == EmotionType::Default) return std::nullopt;
-    return NameOf(GameStash::PersonFinishEmotion);
+std::string ShownEmotion(const Person& person) {
+    return NameOf(person.Reaction() == EmotionType::Default ? person.PlayedEmotion() : person.Reaction());
 }
 
 }  // namespace GameProbe

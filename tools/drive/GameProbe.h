@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
+class Person;
+
 /// What the driver reads of the game. Nothing here changes it, and all of it is safe while the game is booting.
 namespace GameProbe {
 
@@ -33,9 +37,9 @@ std::string Customer();
 
 std::vector<ResultRow> ResultRows();
 int Result();
-/// The emotion with which a customer takes that result.
-std::string Mood();
-/// The emotion that the dish calls for in place of the mood, until the customer has shown it.
-std::optional<std::string> DishEmotion();
+/// The first in the queue at the table; empty when there is none.
+Ref<Person> WaitingCustomer();
+/// The reaction that a customer is going through, else the emotion on their face.
+std::string ShownEmotion(const Person& person);
 
 }  // namespace GameProbe

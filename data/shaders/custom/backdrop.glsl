@@ -8,4 +8,5 @@ uniform float _TransitionLength;
 void Paint(inout Surface s) {
     float far = clamp((length(vPosition) - _TransitionPosition) / max(_TransitionLength, 1.0), 0.0, 1.0);
     s.albedo *= mix(_ColorA.rgb, _ColorB.rgb, far);
+    s.glow += 0.1;  // the lanterns, which keep even a shaded wall warm
 }

@@ -20,20 +20,32 @@ void AddCurtain(Node& screen) {
     }
 }
 
+/// A window between two lanterns, over the wainscot and the counter.
+void AddRoom(Node& screen) {
+    constexpr float CounterTop = 520, RailTop = 700;
+    const auto band = [&](float top, float height, Color color) {
+        Ui::Patch(screen, Ui::At(Anchor::Bottom, {0, top - height / 2}, {1200, height}), color, 8);
+    };
+    Ui::Backdrop(screen, Palette::Wall.Darker(0.08f), Palette::Wall.Lighter(0.3f));
+    Ui::Picture(screen, Ui::At({0, 250}, 860), "core/window");
+    for (const float x : {-450.f, 450.f}) Ui::Picture(screen, Ui::At({x, 560}, {220, 480}), "core/lantern");
+    band(RailTop, RailTop - CounterTop + 20, Palette::Wainscot);
+    band(RailTop, 34, Palette::DarkWood);
+    band(CounterTop, CounterTop + 20, Palette::Counter);
+    for (const float plank : {400.f, 130.f}) band(plank, 6, Palette::Grain);
+}
+
 void AddLogo(Node& screen) {
-    Node& logo = Ui::Group(screen, "Logo", Ui::At({0, 220}, 640));
-    Ui::Rays(logo, Ui::Sized(1300), Palette::Paper, 12);
-    Ui::Patch(logo, Ui::Fill(), Palette::DarkWood, 150);
-    Ui::Patch(logo, Ui::Fill(32), Palette::Paper, 120);
-    Ui::Picture(logo, Ui::At({-95, 85}, 310), "orders/roll");
-    Ui::Picture(logo, Ui::At({55, -75}, 390), "orders/nigiri");
-    Ui::LocalTitle(screen, Ui::At({0, -220}, {1000, 280}), "game_title", 230);
-    Ui::Localize(Ui::Ribbon(screen, Ui::At({0, -420}, {720, 150}), ""), "game_subtitle");
+    Node& logo = Ui::Group(screen, "Logo", Ui::At({0, 270}, 640));
+    Ui::Picture(logo, Ui::At({-125, 95}, 370), "orders/roll");
+    Ui::Picture(logo, Ui::At({70, -65}, 470), "orders/nigiri");
+    Ui::LocalTitle(screen, Ui::At({0, -170}, {1000, 280}), "game_title", 230).Label().style.outline = 0.06f;
+    Ui::Localize(Ui::Ribbon(screen, Ui::At({0, -370}, {720, 150}), ""), "game_subtitle");
 }
 
 RectTransform& AddBar(Node& screen) {
-    UiImage& frame = Ui::Patch(screen, Ui::At(Anchor::Bottom, {0, 220}, {760, 84}), Palette::Panel);
-    UiImage& track = Ui::Patch(frame, Ui::Fill(12), UiColor::Well);
+    UiImage& frame = Ui::Patch(screen, Ui::At(Anchor::Bottom, {0, 262}, {760, 84}), Palette::DarkWood);
+    UiImage& track = Ui::Patch(frame, Ui::Fill(12), Palette::Paper);
     return Ui::Picture(track, Ui::Fill(), UiSkin::BarFill(Tone::Green, 60)).Box().SetAnchors(Vec2::Zero, Vec2::Up);
 }
 
@@ -41,7 +53,7 @@ RectTransform& AddBar(Node& screen) {
 
 void BuildBootScene(Node& root) {
     Node& screen = Canvas::Create(root, "Canvas").Self();
-    Ui::Backdrop(screen, Palette::Wall, Palette::Wainscot);
+    AddRoom(screen);
     AddLogo(screen);
     AddCurtain(screen);
     root.AddChild("MemoryCheck").Add<AnzuChecMemory>();

@@ -98,6 +98,7 @@ void Person::PlayEmotion(EmotionType emotionType) {
     if (entry == emotions.end()) return;
     ClearAllEmojis();
     entry->Play(*_animator, *characterRenderer);
+    playedEmotion = emotionType;
 }
 
 void Person::ClearAllEmojis() {

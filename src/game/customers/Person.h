@@ -42,6 +42,7 @@ public:
     Task EatDish(Ref<Node> dish);
     /// Nothing changes when the character has no entry for the emotion.
     void PlayEmotion(EmotionType emotionType);
+    EmotionType PlayedEmotion() const { return playedEmotion; }
     void ClearAllEmojis();
     void MakeTired();
     void MakeCarrying();
@@ -186,6 +187,7 @@ private:
 
     Ref<DishMainEffect> _dishEffect;
     /// A dish sets off one reaction at most, so this stands for a flag of each.
+    EmotionType playedEmotion = EmotionType::Default;
     EmotionType reaction = EmotionType::Default;
     Ref<BearCostume> _bearCostume;
     Ref<PizzaCostume> _pizzaCostume;

@@ -28,6 +28,8 @@ SpritePtr Rounded(Paint paint, float radius, float lip) {
 Node& AddButtonFace(Node& parent, const std::string& name, Paint paint, Vec2 position, Vec2 size) {
     UiImage& face = AddPanel(parent, name, paint, position, size);
     face.raycastTarget = true;
+    const Vec2 shineSize{size.x - size.y / 2, size.y / 5};
+    AddPill(face.Self(), "Shine", Light.WithAlpha(0.25f), {0, size.y / 2 - shineSize.y}, shineSize);
     return face.Self();
 }
 

@@ -63,6 +63,18 @@ TEST_F(Controls, ThePopupFreezesTheGameOnlyWhileItShows) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(Controls, TheBackKeyCannotSetTheGameGoingBehindThePopup) {
+    Start();
+    PlayUntil("GAME_HUD");
+    UIScreens::Instance().GetElement<PopupMessage>()->Show(OfflineKey);
+    for (int press = 0; press < 2; ++press) {
+        driver->Wait(1);
+        driver->Press(Key::Escape);
+    }
+    driver->Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(Controls, TheOldPopupGoesAwayByItself) {
     ConfigureGame(R"("widgetInternetConnection":0)");
     Start();

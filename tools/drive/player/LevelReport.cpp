@@ -1,5 +1,7 @@
 #include "drive/player/LevelReport.h"
 
+#include "game/customers/Person.h"
+
 #include <nlohmann/json.hpp>
 
 #include "drive/Steps.h"
@@ -21,12 +23,17 @@ void LevelReport::Observe() {
     const int numberNow = phase ? GameProbe::PhaseNumber() : -1;
     if (std::exchange(phaseNumber, numberNow) != numberNow && phase) phases.push_back(*phase);
 
-    if (screen == "ORDER_RESULT") {
-        if (!std::exchange(served, true)) rows = GameProbe::ResultRows();
-        result = GameProbe::Result();
-        if (const auto calledFor = GameProbe::DishEmotion()) dishEmotion = calledFor;
-        emotion = dishEmotion.value_or(GameProbe::Mood());
+    if (screen == "ORDER_RESULT") ObserveMeal();
+}
+
+void LevelReport::ObserveMeal() {
+    if (!std::exchange(served, true)) {
+        rows = GameProbe::ResultRows();
+        diner = GameProbe::WaitingCustomer();
     }
+    result = GameProbe::Result();
+    // The first answer to the dish counts: the face may be back to normal, or gone, before the screen is.
+    if (diner && emotion == NoEmotion) emotion = GameProbe::ShownEmotion(*diner);
 }
 
 Json LevelReport::ToJson() const {

@@ -5,13 +5,15 @@
 
 /// What happened in one level, from its start screen to the next.
 struct LevelReport {
+    static constexpr const char* NoEmotion = "Default";
+
     int level = 0;
     std::string orderType;
     std::string customer;
     std::vector<std::string> phases;
     std::vector<GameProbe::ResultRow> rows;
     int result = 0;
-    std::string emotion;
+    std::string emotion = NoEmotion;
     std::vector<std::string> screens;
     int64_t steps = 0;
     bool served = false;  ///< The result screen has shown.
@@ -21,7 +23,9 @@ struct LevelReport {
     Json ToJson() const;
 
 private:
+    void ObserveMeal();
+
     std::string screen;
-    std::optional<std::string> dishEmotion;
+    Ref<Person> diner;
     int phaseNumber = -1;
 };

@@ -63,22 +63,34 @@ void AddCounterCollider(Node& root, float far) {
     node.Add<Collider>().SetBox(size, {-(far + Stage::CounterNear) / 2, Stage::FloorY / 2, 0});
 }
 
+void PlaceStretch(MeshRenderer& stretch, int side, float depth) {
+    stretch.Self().SetLocalPosition({float(side) * Stage::StretchLength, 0, depth}).Add<NearDetail>();
+}
+
 void BuildKitchenTable(Node& root, const Theme* theme, int variant) {
     Node& stage = AddStage(root, Environment::TableLane);
     AddFurniture(stage, "KitchenTop", theme->name, [=] { return Counters::KitchenTop(*theme); }).castShadows = false;
-    AddFurniture(stage, fmt::format("Props{}", variant), theme->name,
-                 [=] { return Counters::KitchenProps(*theme, variant); })
-        .Self()
-        .Add<NearDetail>();
+    AddFurniture(stage, "Fittings", theme->name, [=] { return Counters::KitchenFittings(*theme); }).castShadows = false;
+    for (const int side : {-1, 0, 1}) {
+        const int stretch = (variant + side + 1) % Counters::KitchenVariants;
+        const auto build = [=] { return Counters::KitchenStretch(*theme, stretch); };
+        PlaceStretch(AddFurniture(stage, fmt::format("Props{}", stretch), theme->name, build), side,
+                     Stage::KitchenCounterFar);
+    }
     AddCounterCollider(root, Stage::KitchenCounterFar);
 }
 
 void BuildKitchenWall(Node& root, const Theme* theme, int variant) {
     Node& stage = AddStage(root, Environment::WallLane);
     AddShell(stage, theme, Stage::KitchenCounterFar, Stage::KitchenWall);
-    AddFurniture(stage, fmt::format("Dressing{}", variant), theme->name, [=] {
-        return Walls::KitchenDressing(*theme, variant);
-    }).castShadows = false;
+    AddFurniture(stage, "Bunting", theme->name, [=] { return Walls::Bunting(*theme); }).castShadows = false;
+    for (const int side : {-1, 0, 1}) {
+        const auto build = [=] { return Walls::KitchenStretch(*theme, variant, side); };
+        MeshRenderer& dressing =
+            AddFurniture(stage, fmt::format("Dressing{}{}", variant, side + 1), theme->name, build);
+        dressing.castShadows = false;
+        PlaceStretch(dressing, side, Stage::KitchenWall);
+    }
 }
 
 void BuildOrderTable(Node& root, const Theme* theme, int) {
@@ -100,6 +112,7 @@ void BuildOrderWall(Node& root, const Theme* theme, int) {
     auto& bay = root.Add<OrderBay>();
     bay.stage = stage;
     AddFurniture(stage, "OrderDressing", theme->name, [=] { return Walls::OrderDressing(*theme); });
+    AddFurniture(stage, "OrderRoof", theme->name, [=] { return Walls::OrderRoof(*theme); }).castShadows = false;
     bay.leftEnd = AddRoom(stage, "LeftEnd", theme->name, [=] { return Walls::End(*theme, -1); }).Self();
     bay.rightEnd = AddRoom(stage, "RightEnd", theme->name, [=] { return Walls::End(*theme, 1); }).Self();
     MeshRenderer& lights = AddFurniture(stage, "NewYear", "Seasonal", Walls::NewYearDressing);

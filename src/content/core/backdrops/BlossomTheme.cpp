@@ -95,6 +95,7 @@ const Theme BlossomTheme = {
     .counter = Color::Hex(0xF0C792),
     .cloth = Plum,
     .lantern = Color::Hex(0xFFE9C4),
+    .roof = Color::Hex(0xB5527F),
     .view = MountainView,
     .emblem = FlowerEmblem,
     .plant = CherryTree,

@@ -1,6 +1,7 @@
 #include "content/core/backdrops/Counters.h"
 
 #include "content/core/backdrops/Furnishings.h"
+#include "content/core/backdrops/Provisions.h"
 #include "content/core/backdrops/Stage.h"
 #include "content/kit/Palette.h"
 #include "content/kit/Tableware.h"
@@ -14,7 +15,10 @@ namespace {
 constexpr float TopThickness = 2;
 /// A whole number of tiles fits a cell, so that the grain runs on into the next.
 constexpr float GrainTile = 25;
-constexpr float BackRow = KitchenCounterFar - 4.5f, FrontRow = -19;
+/// The raised ledge along the guests' side, the row of food before it, and the row on the cook's side.
+constexpr float LedgeHeight = 3.6f, LedgeDepth = 6, LedgeFront = KitchenCounterFar - 4;
+constexpr Color LedgeWood = Color::Hex(0xB5713F);
+constexpr float LedgeMiddle = LedgeFront + LedgeDepth / 2 - 0.4f, FoodRow = LedgeFront - 2.5f, FrontRow = -19;
 
 Shape Top(const Theme& theme, float far) {
     const float depth = far - CounterNear, middle = (far + CounterNear) / 2;
@@ -39,22 +43,65 @@ Shape Pickles(const Theme& theme) {
 
 /// The bamboo mat on which the dish is served.
 Shape PlaceMat(const Theme& theme) {
-    constexpr Color Straw = Color::Hex(0xDCD592);
+    constexpr Color Straw = Color::Hex(0xF7E3AC);
     return Flat(RoundedRect(13.6f, 10.6f, 0.8f))
         .Paint(Straw, Gloss::Cloth)
-        .Stripes(Vec3::Forward, 0.72f, 0.12f, Straw.Darker(0.14f))
+        .Stripes(Vec3::Forward, 0.72f, 0.12f, Color::Hex(0xDDB877))
         .Stripes(Vec3::Right, 11.6f, 0.4f, theme.cloth, 5.8f)
         .Move(0, 0.02f, -0.4f);
 }
 
-/// Spaces things evenly along the back of the counter.
-Shape BackRowOf(const std::vector<Shape>& things) {
+/// Spaces things evenly over one stretch.
+Shape Spread(const std::vector<Shape>& things) {
     Shape row;
-    const float spacing = CellLength / float(things.size());
+    const float spacing = StretchLength / float(things.size());
     for (size_t index = 0; index < things.size(); ++index) {
-        row += things[index].Move((float(index) + 0.5f) * spacing - CellLength / 2, 0, BackRow);
+        row += things[index].Move((float(index) + 0.5f) * spacing - StretchLength / 2, 0, 0);
     }
     return row;
+}
+
+/// A wooden shelf over a band of glazed tiles.
+Shape Ledge(const Theme& theme) {
+    constexpr int Tiles = 36;
+    constexpr float BoardThickness = 0.9f, TileWidth = CellLength / Tiles, TileHeight = LedgeHeight - BoardThickness;
+    const Shape tile = Cutout(RoundedRect(TileWidth - 0.25f, TileHeight - 0.3f, 0.3f, 1), theme.wainscot);
+    const Shape motif = Cutout(Star(4, 0.85f, 0.38f), Palette::Paper).Move(0, 0, -0.03f);
+    const Shape pair = (tile + motif).Move(-TileWidth / 2, 0, 0) + tile.Paint(theme.wall).Move(TileWidth / 2, 0, 0);
+    const Shape front =
+        Panel(CellLength, TileHeight, Palette::Paper) + pair.Row(Tiles / 2, {2 * TileWidth, 0, 0}).Move(0, 0, -0.05f);
+    const Shape back =
+        Panel(CellLength, TileHeight, theme.wainscot).Turn(0, 180, 0).Move(0, 0, KitchenCounterFar - LedgeFront);
+    const Shape cheeks = Panel(KitchenCounterFar - LedgeFront, TileHeight, theme.wainscot)
+                             .Turn(0, -90, 0)
+                             .Move(CellLength / 2, 0, (KitchenCounterFar - LedgeFront) / 2)
+                             .Mirrored();
+    const Shape board = Extrude(RoundedRect(LedgeDepth, BoardThickness, 0.35f, 1), CellLength).Turn(0, 90, 0);
+    return (front + back + cheeks).Move(0, TileHeight / 2, LedgeFront) +
+           board.Paint(LedgeWood, Gloss::Wood).Move(0, LedgeHeight - BoardThickness / 2, LedgeMiddle);
+}
+
+Shape LedgeRow(const Theme& theme, int stretch) {
+    const Shape bowls = BowlStack(theme.cloth, Palette::Porcelain), own = theme.props[stretch]();
+    switch (stretch) {
+        case 0: return Spread({Steamer(), Condiments(theme), own, bowls, theme.plant().Scale(0.8f)});
+        case 1: return Spread({bowls, Pickles(theme), ChopstickPot(theme.cloth), own, Steamer()});
+        default:
+            return Spread(
+                {theme.plant().Scale(0.8f), own, RiceTub().Scale(0.8f), Teapot(theme.cloth), Condiments(theme)});
+    }
+}
+
+Shape FoodRowOf(const Theme& theme, int stretch) {
+    using namespace Provisions;
+    const Shape lemons = FruitBowl(Palette::Egg, theme.cloth), oranges = FruitBowl(Palette::Orange, Palette::Porcelain);
+    switch (stretch) {
+        case 0:
+            return FilletTray(theme.cloth) + lemons.Move(-10, 0, 0) +
+                   FruitBowl(Palette::Avocado, Palette::Porcelain).Move(10, 0, 0);
+        case 1: return VegetableCrate().Move(-6.8f, 0, 0) + CatchTray(theme.cloth).Move(6.8f, 0, 0);
+        default: return FilletTray(theme.cloth).Move(-7, 0, 0) + oranges.Move(3.4f, 0, 0) + lemons.Move(9.5f, 0, 0);
+    }
 }
 
 }  // namespace
@@ -63,23 +110,16 @@ Shape Counters::KitchenTop(const Theme& theme) {
     return Top(theme, KitchenCounterFar);
 }
 
-Shape Counters::KitchenProps(const Theme& theme, int variant) {
-    const Shape bowls = BowlStack(theme.cloth, Palette::Porcelain);
-    const Shape own = theme.props[variant](), next = theme.props[(variant + 1) % KitchenVariants]();
+Shape Counters::KitchenFittings(const Theme& theme) {
     // Cameras pass over the cook's side, so only low things stand there.
-    const Shape front = (Napkin(theme.wainscot) + Teacup(theme.cloth).Move(0, 0.4f, 0)).Move(-36, 0, FrontRow) +
-                        bowls.Scale(0.85f).Move(34, 0, FrontRow);
-    switch (variant) {
-        case 0:
-            return front + BackRowOf({Steamer(), bowls, next, Condiments(theme), own, RiceTub(),
-                                      ChopstickPot(theme.cloth), theme.plant()});
-        case 1:
-            return front + BackRowOf({Pickles(theme), RiceTub(), ChopstickPot(theme.cloth), own, Steamer(),
-                                      Condiments(theme), next, bowls});
-        default:
-            return front + BackRowOf({theme.plant(), Condiments(theme), Steamer(), Pickles(theme), own, bowls,
-                                      Teapot(theme.cloth), RiceTub()});
-    }
+    return Ledge(theme) + (Napkin(theme.wainscot) + Teacup(theme.cloth).Move(0, 0.4f, 0)).Move(-36, 0, FrontRow) +
+           BowlStack(theme.cloth, Palette::Porcelain).Scale(0.85f).Move(34, 0, FrontRow);
+}
+
+Shape Counters::KitchenStretch(const Theme& theme, int stretch) {
+    const Shape things =
+        LedgeRow(theme, stretch).Move(0, LedgeHeight, LedgeMiddle) + FoodRowOf(theme, stretch).Move(0, 0, FoodRow);
+    return things.Move(0, 0, -KitchenCounterFar);
 }
 
 Shape Counters::OrderTop(const Theme& theme) {

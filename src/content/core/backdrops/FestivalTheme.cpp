@@ -92,6 +92,7 @@ const Theme FestivalTheme = {
     .counter = Color::Hex(0xE3AE74),
     .cloth = Color::Hex(0xE0434F),
     .lantern = Color::Hex(0xFFC43D),
+    .roof = Color::Hex(0x2FA39A),
     .view = NightView,
     .emblem = StarEmblem,
     .plant = Maple,

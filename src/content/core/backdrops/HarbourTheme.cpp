@@ -80,7 +80,7 @@ Shape Crab() {
 
 const Theme HarbourTheme = {
     .name = "Harbour",
-    .wall = Color::Hex(0xFFE3A1),
+    .wall = Color::Hex(0xFFE7A0),
     .wainscot = Color::Hex(0x3C8BD0),
     .trim = Color::Hex(0xFFF6E4),
     .floor = Color::Hex(0xE9F3F4),
@@ -88,6 +88,7 @@ const Theme HarbourTheme = {
     .counter = Color::Hex(0xE6B67C),
     .cloth = Color::Hex(0x2767B5),
     .lantern = Color::Hex(0xFF8A3D),
+    .roof = Color::Hex(0xE8683C),
     .view = SeaView,
     .emblem = FishEmblem,
     .plant = Palm,

@@ -1,16 +1,8 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 
-/// Draws its node only while the camera is near enough for it to matter.
+/// Draws its node only while the camera is near. At the limit the node grows to its height rather than pops up.
 class NearDetail : public Component {
-    static constexpr float Reach = 260;
-
-    void OnLateUpdate() override {
-        const Ref<Camera> camera = Camera::Main();
-        if (camera)
-            Self().Require<Renderer>().SetEnabled(Vec3::Distance(camera->Self().Position(), Self().Position()) < Reach);
-    }
+    void OnLateUpdate() override;
 };

@@ -7,6 +7,8 @@
 namespace Stage {
 
 constexpr float CellLength = 100;
+/// A kitchen cell is dressed in three stretches, so that those out of sight cost nothing.
+constexpr float StretchLength = CellLength / 3;
 constexpr float FloorY = -12.5f;
 constexpr float CeilingY = 75;
 /// The cook's edge of the counter, and its far edge in the kitchen and at an order table.

@@ -9,7 +9,7 @@ struct Theme {
     using Model = Shape (*)();
 
     const char* name;
-    Color wall, wainscot, trim, floor, tile, counter, cloth, lantern;
+    Color wall, wainscot, trim, floor, tile, counter, cloth, lantern, roof;
     /// What the round window shows: flat layers within a radius of 10, facing the viewer.
     Model view;
     /// Printed on the curtains, about 3 across.

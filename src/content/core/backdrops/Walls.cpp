@@ -11,23 +11,39 @@ using namespace Stage;
 
 namespace {
 
-constexpr float RailY = -3.5f, LintelY = 36;
+constexpr float RailY = -3.5f, LintelY = 36, TransomY = 52;
 constexpr float RoomDepth = KitchenWall - RearWall, RoomMiddle = (KitchenWall + RearWall) / 2;
 
-/// A band of wall between two heights, a little darker at the height `shadedY`.
-Shape Band(float width, float bottom, float top, Color color, float shadedY) {
-    const float litY = shadedY == top ? bottom : top;
-    return Panel(width, top - bottom, color)
-        .Move(0, (top + bottom) / 2, 0)
-        .Fade({0, litY, 0}, {0, shadedY, 0}, color.Darker(0.14f));
+/// Upright boards between two heights, in two tones that both fade towards `tint` at the top.
+Shape Boards(float width, float bottom, float top, Color color, Color tint, float boardWidth) {
+    const int pairs = Math::RoundToInt(width / boardWidth / 2);
+    const float step = width / float(pairs);
+    const auto board = [&](float darkening) {
+        return Panel(step / 2, top - bottom, color.Darker(darkening))
+            .Move(0, (top + bottom) / 2, 0)
+            .Fade({0, bottom, 0}, {0, top, 0}, tint.Darker(darkening));
+    };
+    return (board(0).Move(-step / 4, 0, 0) + board(0.04f).Move(step / 4, 0, 0)).Row(pairs, {step, 0, 0});
 }
 
-/// Plaster over a wainscot, with its timbers, at z = 0 and facing the viewer.
+/// Lit paper behind a lattice.
+Shape Lattice(Vec2 size, float mesh) {
+    const Shape laths = Panel(0.35f, size.y, Palette::Grain).Row(int(size.x / mesh), {mesh, 0, 0}) +
+                        Panel(size.x, 0.35f, Palette::Grain).Row(int(size.y / mesh), {0, mesh, 0});
+    return Panel(size.x, size.y, Palette::Paper).Slot(GlowSlot) + laths.Move(0, 0, -0.2f);
+}
+
+/// Wainscot, papered wall and a band of high windows, with their timbers, at z = 0 and facing the viewer.
 Shape BareWall(const Theme& theme, float width) {
     const float height = CeilingY - FloorY;
-    return Band(width, FloorY, RailY, theme.wainscot, FloorY) + Band(width, RailY, CeilingY, theme.wall, CeilingY) +
-           Beam({width, 1.1, 1.4}, theme.trim).Move(0, RailY, 0) +
-           Beam({width, 2.4, 2}, theme.trim).Move(0, LintelY, 0) +
+    const Color lamplit = Color::Lerp(theme.wall, Palette::Paper, 0.3f);
+    const Shape surface =
+        Boards(width, FloorY, RailY, theme.wainscot.Darker(0.14f), theme.wainscot.Lighter(0.08f), 2.5f) +
+        Boards(width, RailY, LintelY, theme.wall, lamplit, 4) +
+        Lattice({width, TransomY - LintelY}, 5).Move(0, (TransomY + LintelY) / 2, 0) +
+        Boards(width, TransomY, CeilingY, lamplit, theme.wall.Darker(0.1f), 4);
+    return surface + Beam({width, 1.1, 1.4}, theme.trim).Move(0, RailY, 0) +
+           Beam({width, 2.4, 2}, theme.trim).Row(2, {0, TransomY - LintelY, 0}).Move(0, (TransomY + LintelY) / 2, 0) +
            Beam({2.4, height, 2.4}, theme.trim).Row(2, {width - 2.4f, 0, 0}).Move(0, FloorY + height / 2, 0);
 }
 
@@ -49,17 +65,40 @@ Shape Curtain(const Theme& theme, int flaps) {
 
 Shape Shelf(const Theme& theme, const Shape& left, const Shape& middle, const Shape& right) {
     const Shape things = left.Move(-6, 0, 0) + middle + right.Move(6, 0, 0);
-    return (Beam({26, 1, 5}, theme.trim).Move(0, -0.5f, 0) + things.Scale(1.3f)).Move(0, 0, -2.6f);
+    return (Beam({23, 1, 5}, theme.trim).Move(0, -0.5f, 0) + things.Scale(1.3f)).Move(0, 0, -2.6f);
 }
 
-/// Lit paper behind a lattice, between two posts.
+/// A sliding screen between two posts.
 Shape PaperScreen(const Theme& theme, Vec2 size) {
-    constexpr float Mesh = 4.4f;
-    const Shape posts = Beam({1.6, size.y, 2}, theme.trim).Row(2, {size.x + 1.6f, 0, 0});
-    const Shape paper = Panel(size.x, size.y, Palette::Paper).Slot(GlowSlot).Move(0, 0, -0.8f);
-    const Shape laths = Panel(0.35f, size.y, Palette::Grain).Row(int(size.x / Mesh), {Mesh, 0, 0}) +
-                        Panel(size.x, 0.35f, Palette::Grain).Row(int(size.y / Mesh), {0, Mesh, 0});
-    return posts + paper + laths.Move(0, 0, -1);
+    return Beam({1.6, size.y, 2}, theme.trim).Row(2, {size.x + 1.6f, 0, 0}) + Lattice(size, 4.4f).Move(0, 0, -0.8f);
+}
+
+/// A pent roof of round tiles, whose eaves are at y = 0.
+Shape Eaves(const Theme& theme, int tiles) {
+    constexpr float TileWidth = 2.6f;
+    constexpr Vec3 Edge{0, 0, -5.5}, Ridge{0, 6, -0.5};
+    const float width = TileWidth * float(tiles);
+    const Shape roll = Lathe({{0, 0}, {0.85, 0}, {0.85, 2.5}, {0.7, 2.5}, {0.85, 5.2}, {0.7, 5.2}, {0.8, 7.8}}, 6);
+    const Shape tile =
+        roll.Paint(theme.roof, Gloss::Ceramic).Aim(Ridge - Edge) + Disc(0.5f, Palette::Gold, 6).Move(0, -0.2f, -0.75f);
+    const Shape slope =
+        Panel(width, (Ridge - Edge).Length(), theme.roof.Darker(0.22f)).Turn(40, 0, 0).Move((Edge + Ridge) / 2);
+    return slope + tile.Move(Edge).Row(tiles, {TileWidth, 0, 0}) + Beam({width + 1, 1.6, 2}, theme.roof).Move(Ridge) +
+           Beam({width, 1.2, 1}, theme.trim).Move(0, -0.9f, Edge.z + 0.8f);
+}
+
+/// A board with a roll between two pieces of nigiri.
+Shape ShopSign(const Theme& theme) {
+    const Shape board = Beam({17, 6.4, 0.9}, theme.trim) +
+                        Cutout(RoundedRect(15.6f, 5, 0.6f), Palette::Paper).Slot(GlowSlot).Move(0, 0, -0.5f);
+    const Shape roll = Disc(2, Palette::Nori) + Disc(1.6f, Palette::White).Move(0, 0, -0.05f) +
+                       Disc(0.8f, Palette::Tuna, 10).Move(0, 0, -0.1f);
+    const Shape salmon = Cutout(RoundedRect(4.4f, 1.5f, 0.7f), Palette::Salmon)
+                             .Stripes(Vec3(1, -0.5, 0).Normalized(), 0.9f, 0.2f, Palette::SalmonFat);
+    const Shape nigiri = Cutout(RoundedRect(3.8f, 1.8f, 0.8f), Palette::Counter).Move(0, -0.6f, 0) +
+                         Cutout(RoundedRect(3.5f, 1.5f, 0.7f), Palette::White).Move(0, -0.6f, -0.03f) +
+                         salmon.Move(0, 0.55f, -0.06f);
+    return board + (roll + nigiri.Move(4.9f, 0, 0).Mirrored()).Move(0, 0, -0.6f);
 }
 
 Shape Doorway(const Theme& theme) {
@@ -67,37 +106,30 @@ Shape Doorway(const Theme& theme) {
     return PaperScreen(theme, Size).Move(0, FloorY + Size.y / 2, 0) + Curtain(theme, 5).Move(0, FloorY + Size.y, -1.6f);
 }
 
-/// A string of flags across the room, high above the counter.
-Shape Bunting(const Theme& theme) {
-    constexpr float Spacing = 6, Sag = 13;
-    const auto cordAt = [](float x) { return Vec3(x, LintelY - Sag * (1 - x * x / (KitchenWall * KitchenWall)), 0); };
-    const Color colors[] = {theme.cloth, Palette::Paper, theme.lantern, Palette::Gold};
-    Shape flags;
-    for (int flag = 0; flag < int(2 * KitchenWall / Spacing); ++flag) {
-        const float x = flag * Spacing - KitchenWall;
-        const Vec2 left = cordAt(x).XY(), right = cordAt(x + Spacing).XY();
-        flags += Cutout({left, right, (left + right) / 2 + Vec2::Down * Spacing}, colors[flag % 4]);
-    }
-    // It goes on, level, to the wall behind the cook.
-    const Shape cord = Panel(-RearWall - KitchenWall, 0.3f, theme.trim).Move((RearWall - KitchenWall) / 2, LintelY, 0);
-    return (flags + cord).TwoSided().Turn(0, -90, 0);
+/// Two shelves of stores, one above the other.
+Shape Pantry(const Theme& theme) {
+    const Shape bowls = BowlStack(theme.cloth, Palette::Porcelain);
+    return Shelf(theme, Jar(Palette::Salmon, theme.cloth), bowls, Jar(Palette::Avocado, Palette::Cream)) +
+           Shelf(theme, Bottle(Palette::Soy, Palette::Gold), Jar(Palette::Egg, Palette::LanternRed),
+                 Bottle(Palette::Green, Palette::Cream))
+               .Move(0, 9, 0);
 }
 
-/// The middle of a kitchen wall and what flanks it, at z = 0.
-Shape KitchenFeature(const Theme& theme, int variant) {
-    const Shape ornament = theme.ornaments[variant % 2]().Scale(1.2f).Move(0, 10, -0.5f);
-    const Shape pantry = Shelf(theme, Jar(Palette::Salmon, theme.cloth), Bottle(Palette::Soy, Palette::Gold),
-                               Jar(Palette::Avocado, Palette::Cream));
-    const Shape barrel = Barrel(theme.cloth).Move(0, FloorY, -5);
+/// What hangs in the middle of a kitchen wall, at z = 0. Cameras look down at the food, so it all hangs low.
+Shape Centrepiece(const Theme& theme, int variant) {
     switch (variant) {
-        case 0:
-            return Window(theme, 28).Move(0, 10, 0) + pantry.Move(-30, 5, 0) + ornament.Move(29, 0, 0) +
-                   barrel.Row(2, {9.5, 0, 0}).Move(26, 0, 0);
-        case 1: return Doorway(theme) + ornament.Move(-29, 0, 0) + pantry.Move(31, 7, 0) + barrel.Move(-22, 0, 0);
-        default:
-            return pantry.Move(0, 2, 0) + Curtain(theme, 5).Move(0, 22, -1) + Window(theme, 28).Move(-30, 10, 0) +
-                   ornament.Move(30, 0, 0) + barrel.Move(19, 0, 0);
+        case 0: return Window(theme, 28).Move(0, 8.5f, 0);
+        case 1: return Doorway(theme) + Eaves(theme, 11).Move(0, 22.5f, 0);
+        default: return Pantry(theme) + Curtain(theme, 5).Move(0, 23, -1);
     }
+}
+
+/// What flanks it: an ornament over a barrel on one side, and stores or a window on the other.
+Shape Flank(const Theme& theme, int variant, int side) {
+    if (side == (variant == 1 ? -1 : 1)) {
+        return theme.ornaments[variant % 2]().Scale(1.2f).Move(0, 8, -0.5f) + Barrel(theme.cloth).Move(0, FloorY, -5);
+    }
+    return variant == 2 ? Centrepiece(theme, 0) : Pantry(theme);
 }
 
 }  // namespace
@@ -134,13 +166,26 @@ Shape Walls::Rear(const Theme& theme) {
     return (BareWall(theme, CellLength) + windows).Turn(0, 180, 0).Move(0, 0, RearWall);
 }
 
-Shape Walls::KitchenDressing(const Theme& theme, int variant) {
-    constexpr float LanternY = 22;
-    const Shape lanterns =
-        PaperLantern(theme.lantern, CeilingY - LanternY, 10).Scale(1.2f).Row(3, {CellLength / 3, 0, 0});
-    return (KitchenFeature(theme, variant) + lanterns.Move(CellLength / 6, LanternY, -7)).Move(0, 0, KitchenWall) +
-           Bunting(theme).Move(CellLength / 2 - 1, 0, 0) +
-           Stool(theme.cloth).Row(2, {50, 0, 0}).Move(0, FloorY, KitchenCounterFar + 6);
+Shape Walls::KitchenStretch(const Theme& theme, int variant, int side) {
+    constexpr float LanternY = 22, TowardsMiddle = 6;
+    const Shape lantern = PaperLantern(theme.lantern, CeilingY - LanternY, 10).Scale(1.2f);
+    const Shape feature = side == 0 ? Centrepiece(theme, variant) : Flank(theme, variant, side);
+    return feature.Move(-TowardsMiddle * float(side), 0, 0) + lantern.Move(StretchLength / 2, LanternY, -7);
+}
+
+Shape Walls::Bunting(const Theme& theme) {
+    constexpr float Spacing = 6, Sag = 13;
+    const auto cordAt = [](float x) { return Vec3(x, LintelY - Sag * (1 - x * x / (KitchenWall * KitchenWall)), 0); };
+    const Color colors[] = {theme.cloth, Palette::Paper, theme.lantern, Palette::Gold};
+    Shape flags;
+    for (int flag = 0; flag < int(2 * KitchenWall / Spacing); ++flag) {
+        const float x = flag * Spacing - KitchenWall;
+        const Vec2 left = cordAt(x).XY(), right = cordAt(x + Spacing).XY();
+        flags += Cutout({left, right, (left + right) / 2 + Vec2::Down * Spacing}, colors[flag % 4]);
+    }
+    // It goes on, level, to the wall behind the cook.
+    const Shape cord = Panel(-RearWall - KitchenWall, 0.3f, theme.trim).Move((RearWall - KitchenWall) / 2, LintelY, 0);
+    return (flags + cord).TwoSided().Turn(0, -90, 0).Move(CellLength / 2 - 1, 0, 0);
 }
 
 Shape Walls::OrderDressing(const Theme& theme) {
@@ -149,9 +194,15 @@ Shape Walls::OrderDressing(const Theme& theme) {
     const Shape posts =
         Beam({1.6, LintelY - FloorY, 1.8}, theme.trim).Row(2, {36, 0, 0}).Move(0, (LintelY + FloorY) / 2, 0);
     const Shape ornaments = theme.ornaments[0]().Move(-32, 10, -0.5f) + theme.ornaments[1]().Move(32, 10, -0.5f);
-    const Shape dressing = Window(theme, 56).Move(0, 8.5f, 0) + lanterns.Move(0, LanternY, -3.5f) + posts +
-                           ornaments + Curtain(theme, 6).Move(0, CurtainY, -2.4f);
+    const Shape dressing = Window(theme, 56).Move(0, 8.5f, 0) + lanterns.Move(0, LanternY, -3.5f) + posts + ornaments +
+                           Curtain(theme, 6).Move(0, CurtainY, -2.4f);
     return dressing.Move(0, 0, OrderWall);
+}
+
+Shape Walls::OrderRoof(const Theme& theme) {
+    constexpr float EavesY = 27;
+    return (Eaves(theme, 19) + ShopSign(theme).Scale(0.8f).Turn(8, 0, 0).Move(0, 2.2f, -6.9f))
+        .Move(0, EavesY, OrderWall);
 }
 
 Shape Walls::End(const Theme& theme, int side) {

@@ -1,4 +1,5 @@
 #include "game/core/screens/UIScreens.h"
+#include "game/core/controls/PopupMessage.h"
 
 #include "engine/base/Guarded.h"
 #include "engine/platform/Application.h"
@@ -107,6 +108,10 @@ void UIScreens::OnUpdate() {
 }
 
 void UIScreens::OnBackKey() {
+    // The game stands still behind the popup; pausing and continuing would set it going where no touch can reach it.
+    const Ref<PopupMessage> popup = GetElement<PopupMessage>();
+    if (popup && popup->Self().IsActive() && currentScreen != TypeScreen::START_GAME) return;
+
     switch (currentScreen) {
         case TypeScreen::START_GAME:
             if (_exitClic++ > 0) Application::Quit();

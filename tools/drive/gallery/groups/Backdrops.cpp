@@ -18,10 +18,11 @@ struct Shot {
     float fieldOfView;
 };
 
+/// Much as the start screen, the reactions and the mini-games see the room.
 constexpr Shot Shots[] = {
-    {"order", {34, 22, 0}, {22, -90, 0}, 45},    {"cell 1", {24, 18, 100}, {22, -90, 0}, 60},
-    {"cell 2", {24, 18, 200}, {22, -90, 0}, 60}, {"cell 3", {20, 24, 300}, {42, -90, 0}, 60},
-    {"along", {3, 11, 40}, {22, -8, 0}, 65},     {"wide", {70, 40, 260}, {14, -50, 0}, 70},
+    {"order", {34, 22, 0}, {22, -90, 0}, 45},    {"reaction", {35, 22, 0}, {18, -90, 0}, 56},
+    {"cell 1", {28, 24, 100}, {33, -90, 0}, 45}, {"cell 2", {28, 6, 200}, {10, -90, 0}, 45},
+    {"cell 3", {24, 20, 300}, {38, -90, 0}, 50}, {"along", {10, 12, 60}, {26, -32, 0}, 57},
 };
 
 void LayOrderCell(Environment& environment, const EnvironmentData& backdrop) {

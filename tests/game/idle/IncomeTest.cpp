@@ -1,8 +1,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/UiQuery.h"
+#include "game/core/inventory/Character.h"
 #include "game/core/level/LevelData.h"
 #include "game/core/level/Runtime.h"
-#include "game/core/inventory/Character.h"
 #include "game/core/order/GameCycle.h"
 #include "game/core/order/OrderTable.h"
 #include "game/idle/RoomTest.h"
@@ -101,6 +101,7 @@ TEST_F(IncomeTest, TheJarHoldsNoMoreThanItsCapacityAndPaysOnceAtClosingTime) {
     Saved().canCollectTeabank.SetValue(true);
     UIScreens::Instance().GoToScreen(TypeScreen::TEABANK_SCREEN);
     ASSERT_TRUE(Tap("CollectTips"));
+    EXPECT_FALSE(jar.fillLevels[0].moneyGameObjects[0]->ActiveSelf());
     jar.ClearBank(1);
     Start();
     EXPECT_EQ(Money(), 1500);

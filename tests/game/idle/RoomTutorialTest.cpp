@@ -26,10 +26,21 @@ protected:
     }
 };
 
+TEST_F(RoomTutorialTest, AGoodPlayerSeesEveryTutorialOpensTheKitchenAndVisitsTheCity) {
+    Start();
+    while (Saved().level <= RoomItem::LastLevelWithoutCrystals + 2) Play(1);
+    const Flags& seen = IdleSave::Tutorials();
+    EXPECT_TRUE(IdleSave::IsRoomTutorialDone());
+    EXPECT_TRUE(seen.isShowedTapWorld && seen.isShowedWorldTutorial);
+    EXPECT_TRUE(seen.isShowedCrystalButtonFocus);
+    EXPECT_TRUE(IdleSave::OwnsKitchen());
+}
+
 TEST_F(RoomTutorialTest, APennilessPlayerWhoQuitsAtEveryStepStillGetsThrough) {
     // Without stars the bar has a step of its own, saved before the table's.
     ConfigureGame(R"("is_myshlang_system_enable":0)");
-    for (const auto step : {&Flags::isShowedIdleMoneyFocus, &Flags::isShowedIdleBarFocus, &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit}) {
+    for (const auto step : {&Flags::isShowedIdleMoneyFocus, &Flags::isShowedIdleBarFocus,
+                            &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit}) {
         Start();
         OpenRoom();
         PlayUntilSeen(step);

@@ -14,6 +14,7 @@
 #include "game/core/data/EnumNames.h"
 #include "game/customers/cooks/CookerWays.h"
 #include "game/idle/ambience/RoomCars.h"
+#include "game/idle/camera/IdleCameraSwiper.h"
 #include "game/idle/camera/RoomCameraMover.h"
 #include "game/idle/income/CustomerSlot.h"
 #include "game/idle/income/IdlePersonsQueue.h"
@@ -114,6 +115,9 @@ void AddCamera(Room& room) {
     Node& rig = root.AddChild("CameraRig", RoomView.PlaceFor(HallTarget), {0, RoomView.yaw, 0});
     room.eye = RoomView.AddLens(rig.AddChild("Eye", {}, {RoomView.pitch, 0, 0}));
 
+    IdleCameraSwiper& swiper = root.Add<IdleCameraSwiper>();
+    swiper.SetEnabled(false);
+    swiper.cameraPoints = {room.eye->Self(), root.AddChild("KitchenView", RoomView.PlaceFor(KitchenTarget))};
     RoomCameraMover& mover = root.Add<RoomCameraMover>();
     mover.SetEnabled(false);
     mover.cameraPositionTransform = rig;

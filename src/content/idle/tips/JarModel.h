@@ -9,7 +9,7 @@ constexpr float Radius = 2.5f, Height = 6.2f;
 constexpr int CoinLayers = 4;
 
 Shape Glass();
-/// The lid with its slot, the ribbon and the label.
+/// All that is solid: the lid with its slot, the cord, the label, the foot and two glints.
 Shape Trimmings();
 /// One layer of coins, from 0 at the bottom.
 Shape Coins(int layer);

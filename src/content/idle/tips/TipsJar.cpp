@@ -15,7 +15,7 @@ constexpr float CounterScale = 0.62f;
 /// Clearer than the usual, so that the coins stay golden.
 MaterialPtr ClearGlass() {
     MaterialPtr glass = Materials::Glass()->Clone();
-    glass->SetMainColor(Color::White.WithAlpha(0.22f));
+    glass->SetMainColor(Color::White.WithAlpha(0.28f));
     return glass;
 }
 

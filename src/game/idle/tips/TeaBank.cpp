@@ -41,10 +41,12 @@ void TeaBank::OnEnable() {
     if (MoxKit::gameConfig().json_tips) SetJSON(ReadRemoteTable<JSONTips>(&MoxKitGameConfig::json_tips, "json_tips"));
     StopFullBankAnimation(true);
     SetFillLevel();
+    PlayerData::Instance().teaBankMoney.OnChange.Subscribe(this, [this](int) { SetFillLevel(); });
     InputHandler::OnClickEvent.Subscribe(this, [this](const PointerEvent& eventData) { OnClick(eventData); });
 }
 
 void TeaBank::OnDisable() {
+    if (PlayerData* player = PlayerData::Existing()) player->teaBankMoney.OnChange.Unsubscribe(this);
     InputHandler::OnClickEvent.Unsubscribe(this);
 }
 
@@ -59,7 +61,6 @@ void TeaBank::SetJSON(const std::optional<JSONTips>& jsonTips) {
 void TeaBank::AddMoney(int money) {
     PlayerData::Instance().teaBankMoney.SetValue(std::max(std::min(Tips() + money, fillLevels.back().moneyCount), 0));
     Log::Info("Add money - {}", money);
-    SetFillLevel();
 }
 
 bool TeaBank::IsFull() const {
@@ -132,7 +133,6 @@ void TeaBank::ClearBank(int moneyBoost) {
         WalletDelay);
     player.teaBankMoney.SetValue(0);
     StopFullBankAnimation(false);
-    SetFillLevel();
 }
 
 Task TeaBank::SetMoneyToPlayerData(int count) {

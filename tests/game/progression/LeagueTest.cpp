@@ -98,6 +98,14 @@ TEST_F(LeagueTest, APromotionIgnoresTheBackKeyAndSurvivesAQuit) {
     EXPECT_FALSE(League().IsPlayerLevelUpgraded());
 }
 
+TEST_F(LeagueTest, APromotionWaitsForTheTutorialToEnd) {
+    StartAfterUpgrades(9);
+    Data().tutorials.Value().isShowedLeaderBoard = false;
+    Open(TypeScreen::LEADER_BOARD_SCREEN, 10);
+    EXPECT_FALSE(Window().IsPromoting());
+    WaitForPromotion();
+}
+
 TEST_F(LeagueTest, LeavingTheTutorialByTheBackKeyUndoesItsDimming) {
     Start();
     Open(TypeScreen::LEADER_BOARD_SCREEN, 3);

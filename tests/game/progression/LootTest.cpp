@@ -77,6 +77,17 @@ TEST_F(LootTest, APickUpCountsOnceHoweverManyCollidersTouchIt) {
     EXPECT_EQ(Element<WidgetWallet>().crystalsCountText->Text(), "11");
 }
 
+TEST_F(LootTest, CrystalsAppearInAWalletThatStaysUpIntoLevelSixteen) {
+    StartWithDays({20});
+    Data().level.SetValue(15);
+    WidgetWallet& wallet = Element<WidgetWallet>();
+    wallet.Show(true);
+    EXPECT_FALSE(wallet.crystalsCountText->IsRunning());
+    ServeOrder();
+    driver->Wait(0.1);
+    EXPECT_TRUE(wallet.crystalsCountText->IsRunning());
+}
+
 TEST_F(LootTest, KeysDoNotCountWithTheSystemOff) {
     ConfigureGame(R"("active_lootbox_system":0)");
     StartWithDays({2});

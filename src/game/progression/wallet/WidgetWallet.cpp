@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiImage.h"
 #include "game/core/audio/Sounds.h"
+#include "game/core/level/Runtime.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/progression/roadmap/LevelCrystal.h"
@@ -16,10 +17,19 @@ int WidgetWallet::ShownCrystals() {
     return PlayerData::Instance().crystals + LevelCrystal::crystalsCollectedOnLevel;
 }
 
+void WidgetWallet::OnCreate() {
+    // The wallet can stay up from one level to the next without being shown anew. It waits for the next screen.
+    Runtime::OnCompleteLevel.Subscribe(this, [this] { Tween::Call(this, 0, [this] { RefreshCrystals(); }); });
+}
+
 void WidgetWallet::Show(bool) {
     UpdateCounter(false);
-    UpdateCrystalsCounter(false);
     Self().SetActive(true);
+    RefreshCrystals();
+}
+
+void WidgetWallet::RefreshCrystals() {
+    UpdateCrystalsCounter(false);
     const bool isTipsScreen = UIScreens::Instance().CurrentScreen() == TypeScreen::TEABANK_SCREEN;
     _crystalsImage->Self().SetActive(PlayerData::Instance().level >= FirstLevelWithCrystals && !isTipsScreen);
 }

@@ -36,6 +36,8 @@ public:
     Ref<UiImage> _crystalsImage;
 
 private:
+    void OnCreate() override;
+    void RefreshCrystals();
     Tween Punch(Ref<RectTransform> icon);
 
     Tween tweener;

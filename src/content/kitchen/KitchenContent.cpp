@@ -3,7 +3,6 @@
 #include "content/kitchen/KitchenScreens.h"
 #include "content/kitchen/Staging.h"
 #include "content/kitchen/Templates.h"
-#include "engine/physics/Physics.h"
 #include "game/kitchen/KitchenSettings.h"
 #include "game/kitchen/box/WokSurvingPhaseData.h"
 #include "game/kitchen/dishes/SoupSurvingStartPhaseData.h"
@@ -34,7 +33,7 @@ void RegisterKitchenContent() {
     Kitchen::RegisterSaladFoods();
     Kitchen::RegisterGraters();
     Kitchen::RegisterGratingFoods();
-    Physics::SetLayersCollide(Kitchen::NoodleLayer(), Kitchen::SliceLayer(), false);
+    Kitchen::SeparateLayers();
     RegisterKitchenSettings();
 }
 

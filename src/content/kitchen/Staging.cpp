@@ -1,6 +1,6 @@
 #include "content/kitchen/Staging.h"
 
-#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 int Kitchen::NoodleLayer() {
@@ -9,6 +9,21 @@ int Kitchen::NoodleLayer() {
 
 int Kitchen::SliceLayer() {
     return Layers::Named("SaladSlices");
+}
+
+int Kitchen::GuardLayer() {
+    return Layers::IgnoreRays;
+}
+
+int Kitchen::SoupFloorLayer() {
+    return Layers::Named("Borders");
+}
+
+void Kitchen::SeparateLayers() {
+    // A heavy slice would squeeze the noodles out of the soup.
+    Physics::SetLayersCollide(NoodleLayer(), SliceLayer(), false);
+    // Toppings would come to rest on top of the guards, in mid-air.
+    Physics::SetLayersCollide(GuardLayer(), Layers::Default, false);
 }
 
 Node& Kitchen::AddStage(Node& parent, float yaw) {

@@ -6,9 +6,14 @@ namespace Kitchen {
 
 constexpr const char* QualityBar = "Screens/QualityBar";
 
-/// The two pass through each other, since a heavy slice would squeeze the noodles out of the soup.
 int NoodleLayer();
 int SliceLayer();
+/// The unseen walls above a dish's rim.
+int GuardLayer();
+/// The unseen floor under the soup's surface, through which streams pass.
+int SoupFloorLayer();
+/// Says which of those pass through each other.
+void SeparateLayers();
 
 /// A child whose axes are the viewer's: x to the right and z away. It may be turned further about y.
 Node& AddStage(Node& parent, float yaw = 0);

@@ -50,6 +50,21 @@ TEST_F(FoodTest, ASwappedFoodKeepsItsProgressAndEverySliceLandsInTheDish) {
     EXPECT_EQ(The<SalatOrder>().GetResult(), 60);
 }
 
+TEST_F(FoodTest, NoSliceOfAnyFoodLeavesTheBowl) {
+    StartLevel("salad_garden_1");
+    auto& phase = dynamic_cast<SalatPhaseData&>(*GameCycle::Instance().level->levelStages.at(1));
+    const auto foods = Database::Instance().GetItemsByType<Inventory::SalatFood>();
+    for (size_t i = 0; i < foods.size(); i += 3) {
+        phase.commonFood = {foods[i], foods[(i + 1) % foods.size()]};
+        phase.rewardFood = foods[(i + 2) % foods.size()];
+        PlayUntil("ORDER_RESULT");
+        for (const Substance* slice : GameStash::SurvingDish->GetAllInChildren<Substance>()) {
+            EXPECT_LT(slice->Self().LocalPosition().XZ().Length(), 4.6f) << foods[i]->name;
+        }
+        PlayUntil("START_GAME");
+    }
+}
+
 TEST_F(FoodTest, NothingCanBePickedAfterNext) {
     for (const char* phase : {"SalatPhaseData", "RubbingPhaseData"}) {
         Enter("salad_grated_1", phase);

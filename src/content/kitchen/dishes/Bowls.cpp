@@ -6,7 +6,6 @@
 #include "content/kitchen/dishes/DishParts.h"
 #include "content/kitchen/soup/SoupSurface.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Layers.h"
 #include "game/kitchen/dishes/SoupTray.h"
 #include "game/kitchen/dishes/Tray.h"
 #include "game/kitchen/soup/SoupFill.h"
@@ -70,7 +69,7 @@ void AddSoup(Node& root) {
 void SoupDish(Node& root) {
     SetModel(AddStage(root.AddChild("Body")), SoupTrayModel);
     AddBasin(root, {.floor = {SoupRadiusAt(FloatingLevel), FloatingLevel}, .rim = SoupCone.rim}).layer =
-        Layers::IgnoreRays;
+        SoupFloorLayer();
     AddSoup(root);
     FitOutDish(root.Add<SoupTray>(), 2 * SoupCone.rim.x, 6);
 }

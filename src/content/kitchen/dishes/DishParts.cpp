@@ -1,15 +1,15 @@
 #include "content/kitchen/dishes/DishParts.h"
 
 #include "content/kit/Models.h"
+#include "content/kitchen/Staging.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Layers.h"
 #include "game/kitchen/dishes/ServingDish.h"
 
 namespace {
 
 constexpr int BasinSides = 10;
-constexpr float WallThickness = 0.4f, FloorThickness = 0.8f, GuardHeight = 4;
+constexpr float WallThickness = 0.4f, FloorThickness = 0.8f, GuardHeight = 6, GuardThickness = 1.5f;
 
 }  // namespace
 
@@ -27,9 +27,10 @@ void Kitchen::FitOutDish(ServingDish& dish, float width, float height) {
 
 void Kitchen::AddGuard(Node& side, Vec3 foot, float width) {
     Node& guard = side.AddChild("Guard", foot);
-    guard.layer = Layers::IgnoreRays;
+    guard.layer = GuardLayer();
     guard.Add<Collider>()
-        .SetBox({width, GuardHeight, WallThickness}, {0, GuardHeight / 2, WallThickness / 2})
+        .SetBox({width + GuardThickness, GuardHeight + foot.y, GuardThickness},
+                {0, (GuardHeight - foot.y) / 2, GuardThickness / 2})
         .SetMaterial({.friction = 0});
 }
 

@@ -16,9 +16,13 @@ constexpr float Bottom = 2.35f, Top = 3.15f;
 constexpr float Height = 4.8f, WallLength = 4.866f, Lean = 9.46f;
 constexpr float Card = 0.12f;
 /// The food lies on a raised floor, so that it shows over the rim.
-constexpr float FloorHeight = 2.9f, FloorHalf = Bottom + (Top - Bottom) * FloorHeight / Height;
+constexpr float FloorHeight = 2.9f, SettleDepth = 1.5f;
 constexpr float FlapLength = 3.6f, FlapOpen = 62;
 constexpr Color Paper = Palette::Porcelain, Print = Palette::LanternRed;
+
+constexpr float HalfWidthAt(float height) {
+    return Math::Mix(Bottom, Top, height / Height);
+}
 
 /// A steaming bowl in a red disc, standing in the xy plane.
 Shape Emblem() {
@@ -49,10 +53,14 @@ Shape Flap(int index) {
     return card.Move(0, 0, Thickness * float(index));
 }
 
-Shape Floors() {
-    const auto square = [](float half) { return RoundedRect(2 * half, 2 * half, 0.05f, 1); };
-    return Slab(square(Bottom), Card).OnFloor().Paint(Print) +
-           Flat(square(FloorHalf)).Move(0, FloorHeight, 0).Paint(Color::Hex(0xE2B070));
+Shape Base() {
+    return Slab(RoundedRect(2 * Bottom, 2 * Bottom, 0.05f, 1), Card).OnFloor().Paint(Print);
+}
+
+/// Narrow enough to stay within the walls when it has sunk.
+Shape RaisedFloor() {
+    const float width = 2 * HalfWidthAt(FloorHeight - SettleDepth);
+    return Flat(RoundedRect(width, width, 0.05f, 1)).Paint(Color::Hex(0xE2B070));
 }
 
 Node& Pose(Node& parent, float degrees) {
@@ -78,11 +86,14 @@ WokIK& AddSide(Node& pivot, int index) {
 }
 
 void NoodleBox(Node& root) {
-    Node& pivot = AddModel(root.AddChild("Body"), "Pivot", Floors);
-    pivot.Add<Collider>().SetBox({2 * FloorHalf, FloorHeight, 2 * FloorHalf}, {0, FloorHeight / 2, 0});
+    Node& pivot = AddModel(root.AddChild("Body"), "Pivot", Base);
+    Node& floor = AddModel(pivot, "Floor", RaisedFloor, Vec3::Up * FloorHeight);
+    const float width = 2 * HalfWidthAt(FloorHeight);
+    floor.Add<Collider>().SetBox({width, 1, width}, Vec3::Down * 0.5f);
 
     auto& transformer = root.Add<WokTransformer>();
     transformer._centerPoint = pivot;
+    transformer.settleDepth = SettleDepth;
     transformer._closeBordersOnStart = true;
     for (int side = 0; side < Sides; ++side) {
         transformer._wokBordersIK.emplace_back(AddSide(pivot, side));

@@ -102,7 +102,9 @@ void KettleTemplate(Node& root) {
     kettle.pourRotation = {0, 0, 36};
     kettle.fillSpeed = 0.22f;
     kettle.flowEmiter = AddStream(pivot);
-    kettle.flowEmiter->Self().Add<SoupCollision>().kettle = kettle;
+    auto& landing = kettle.flowEmiter->Self().Add<SoupCollision>();
+    landing.kettle = kettle;
+    landing.collisionMask = LayerMask::Default().Without(SoupFloorLayer());
 
     auto& mover = root.Add<Mover>();
     mover.startPosition = stage.AddChild("Rest", Rest);

@@ -31,6 +31,9 @@ void WokTransformer::OnCreate() {
 
 void WokTransformer::LaunchTransformer() {
     _orignRotation = _centerPoint->LocalRotation();
+    for (Node* carried : _centerPoint->Children()) {
+        if (!carried->Get<WokIK>()) Tween::LocalMoveY(carried, -settleDepth, LaunchDelay).Relative();
+    }
     After(LaunchDelay, [this] { _isSurvingStage = true; });
 }
 

@@ -8,7 +8,7 @@ class WokIK;
 /// undoes that. The box turns so that the flap being folded is always on the same side.
 class WokTransformer : public Component {
 public:
-    /// Folding begins a second later.
+    /// Lets the contents settle; folding begins a second later.
     void LaunchTransformer();
     void CloseBorders();
     void CloseCompletely();
@@ -32,6 +32,8 @@ public:
     /// For each side, a node with the pivot's local rotation while that flap is folded.
     std::vector<Ref<Node>> _rotatePositions;
     bool _closeBordersOnStart = false;
+    /// How far all that the pivot carries besides the sides sinks before the folding, to be clear of the flaps.
+    float settleDepth = 0;
     /// The drive of an ordinary flick. A stronger flick closes the whole box, with the drive `_boostInercia`.
     float _fixedInercia = 3000;
     float _boostInercia = 6000;

@@ -6,5 +6,5 @@
 void SoupCollision::OnUpdate() {
     SauceFlow& sauceFlow = Self().Require<SauceFlow>();
     SauceFlow::FlowRaycastHit hit;
-    if (sauceFlow.isActive && sauceFlow.Raycast(hit) && hit.isHit) kettle->PSPos = hit.hitPoint;
+    if (sauceFlow.isActive && sauceFlow.Raycast(hit, collisionMask) && hit.isHit) kettle->PSPos = hit.hitPoint;
 }

@@ -40,7 +40,6 @@ void RegisterDayMapTemplates() {
 }
 
 void AddDayMaps(MainScene& scene) {
-    BuildMap(scene.AddElement<WidgetLocationMapOnStartScreen>(UiLayer::System, "PauseDayMap", {TypeScreen::PAUSE_HUD}),
-             {0, -152});
+    BuildMap(scene.AddElement<WidgetLocationMapOnStartScreen>(UiLayer::Hud, "StartDayMap"), {0, -152});
     BuildMap(scene.AddElement<WidgetLocationMap>(UiLayer::Wallet, "WinDayMap", {TypeScreen::WIN_GAME}), {0, -300});
 }

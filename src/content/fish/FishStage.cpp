@@ -16,13 +16,6 @@ namespace {
 
 constexpr float GarnishSpacing = 5.5f;
 
-Shape LemonWheel() {
-    const Shape segment = Flat(RoundedLoop({{0, 0.1}, {0.33, 0.88}, {-0.33, 0.88}}, 0.08f, 1)).Move(0, 0.27f, 0);
-    const Shape rind = Cylinder(1.15f, 0.25f, 0.06f, 16).OnFloor().Paint(Palette::Yellow, Gloss::Plastic);
-    const Shape pith = Flat(Circle(1.02f)).Move(0, 0.26f, 0).Paint(Palette::Cream);
-    return rind + pith + segment.Paint(Color::Hex(0xFFE14D), Gloss::Liquid).Ring(8);
-}
-
 Shape Leaves() {
     return Foods::ShisoLeaf().Turn(0, -30, 0) + Foods::ShisoLeaf().Turn(0, 35, 0).Move(0, 0.06f, 0);
 }
@@ -80,6 +73,13 @@ int ToolLayer() {
     const int layer = Layers::Named("FishTools");
     Physics::SetLayersCollide(layer, layer, false);
     return layer;
+}
+
+Shape LemonWheel() {
+    const Shape segment = Flat(RoundedLoop({{0, 0.1}, {0.33, 0.88}, {-0.33, 0.88}}, 0.08f, 1)).Move(0, 0.27f, 0);
+    const Shape rind = Cylinder(1.15f, 0.25f, 0.06f, 16).OnFloor().Paint(Palette::Yellow, Gloss::Plastic);
+    const Shape pith = Flat(Circle(1.02f)).Move(0, 0.26f, 0).Paint(Palette::Cream);
+    return rind + pith + segment.Paint(Color::Hex(0xFFE14D), Gloss::Liquid).Ring(8);
 }
 
 Shape FinishCloth(float width) {

@@ -26,6 +26,9 @@ void AddKey(Node& course, Vec3 position);
 /// The layer of the tools and of strips on the knife. They do not collide with each other.
 int ToolLayer();
 
+/// Lying flat, of radius 1.15.
+Shape LemonWheel();
+
 /// A chequered cloth across the counter, for the end of a course.
 Shape FinishCloth(float width);
 

@@ -175,7 +175,9 @@ Shape Scale(FishKind kind, int tint) {
     };
     Shape scale = Sheet(plate, 6, 2);
     if (scale.vertices.back().normal.z < 0) scale = scale.Inverted();
-    const auto shade = [colour](Vec3 p) { return Color::Lerp(colour.Darker(0.25f), colour.Lighter(0.2f), p.y); };
+    const auto shade = [colour](Vec3 p) {
+        return Color::Lerp(colour * Color{0.68, 0.76, 0.9}, colour.Lighter(0.25f), p.y * 1.1f);
+    };
     return scale.Glossy(Gloss::Liquid).Paint(shade);
 }
 

@@ -49,8 +49,8 @@ Shape Cooker() {
     const Shape pot = Lathe(Smooth({{1.3, 0}, {1.85, 0.35}, {2, 1.5}, {1.88, 2.7}, {1.4, 3.2}}, 2), 20)
                           .Paint(Palette::Porcelain, Gloss::Ceramic)
                           .PaintIn(Below(0.7f), Palette::LanternRed);
-    const Shape hopper =
-        Lathe(Rounded({{1.4, 3.1}, {1.5, 3.5}, {2.25, 4.4}, {2.25, 4.75}, {2, 4.75}, {1.9, 4.4}}, 0.12f, 1), 20);
+    const Shape hopper = Lathe(
+        Rounded({{1.4, 3.1}, {1.5, 3.5}, {2.25, 4.4}, {2.25, 4.75}, {2, 4.75}, {1.9, 4.4}, {0, 4.3}}, 0.12f, 1), 20);
     const Shape collar = Torus(1.55f, 0.2f, 20, 5).Move(0, 3.2f, 0).Paint(Palette::Gold, Gloss::Metal);
     return pot + hopper.Paint(Palette::LanternRed, Gloss::Ceramic) + collar + CookerFace().Turn(0, -38, 0);
 }
@@ -122,7 +122,7 @@ void AddRiceMachine(Node& node, NigiriPhase& phase) {
     AddSpout(machine);
     machine.extruder = node.AddChild("Nozzle", Vec3::Up * NozzleHeight).Add<Extruder>();
     machine.machineAnimator = Animator::AddTo(node, Working());
-    machine.eyeAnchor = FishStage::AddView(node, {-1.4, 2.4, 1}, 27, 31, -56);
+    machine.eyeAnchor = FishStage::AddView(node, {-1.2, 2.8, 1.5}, 26, 33, -47);
 
     phase.extruderMachine = machine;
     phase._effectSpawnPoint = cooker.AddChild("Hopper", {0, 4.5, 0});

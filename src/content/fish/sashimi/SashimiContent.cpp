@@ -4,6 +4,7 @@
 #include "content/fish/sashimi/SashimiCourse.h"
 #include "content/fish/sashimi/Slabs.h"
 #include "content/fish/sashimi/Stowaways.h"
+#include "content/kit/Foods.h"
 #include "content/kit/Tableware.h"
 #include "content/kit/ui/Ui.h"
 #include "content/toppings/Serving.h"
@@ -30,9 +31,10 @@ SlicePlayer& AddPlayer(Node& node) {
     player.moveZSpeed = 3;
     player.diveMaxZVelocity = 1.6f;
     player.diveMaxYVelocity = 2.2f;
-    player.sliceGraber = node.AddChild("Grabbers").AddChild("Grabber").Add<SliceGraber>();
+    // Set back a little, which gives the strip the slack to curl.
+    player.sliceGraber = node.AddChild("Grabbers", {0, 0, 0.2}).AddChild("Grabber").Add<SliceGraber>();
     player.eyeAnchor = FishStage::AddView(node, {0, 3.3, -1.3}, 18, 21, -84);
-    player.counterLabel = Ui::WorldTitle(node, {1, 5.4, -2}, "", 1.5f);
+    player.counterLabel = Ui::WorldTitle(node, {3.6, 1, -1}, "", 1.4f);
     player.counterLabel->SetAlpha(0);
     player.defaultKnifePrefab = "Knives/Slice/K_Default";
     return player;
@@ -59,6 +61,23 @@ Node& AddCatcher(Node& root) {
     return catcher;
 }
 
+/// A fan of leaves for the strips to lie on, with shredded radish behind them and lemon beside.
+Shape Garnish() {
+    Shape garnish;
+    float height = 0;
+    for (const float yaw : {-145.f, -35.f, -115.f, -65.f, 50.f, 130.f}) {
+        garnish += Foods::ShisoLeaf().Scale(1.15f, 0.5f, 1.15f).Move(0, height, 0.9f).Turn(0, yaw, 0);
+        height += 0.015f;
+    }
+    Rng rng(3);
+    for (int shred = 0; shred < 14; ++shred) {
+        const Shape curl =
+            Shapes::Tube(Shapes::Arc(rng.Range(0.55f, 1), 0, 180, 5), 0.07f, 4, 1).Paint(Palette::White, Gloss::Fish);
+        garnish += curl.Turn(rng.Range(-50, 50), rng.Range(0, 180), 0).Move(-3.9f, 0, rng.Range(-1, 1));
+    }
+    return garnish + FishStage::LemonWheel().Scale(0.8f).Move(2.2f, 0.1f, 3.9f);
+}
+
 void BuildServingPhase(Node& root) {
     AddSouceSurving(root);
     auto& phase = root.Add<FishSliceSurvingPhase>();
@@ -67,6 +86,7 @@ void BuildServingPhase(Node& root) {
     phase._defaultPlate = phase.plate->AddChild("DefaultPlate");
     phase._defaultSoucePositions = AddDefaultPlate(*phase._defaultPlate);
     phase._collision = AddCatcher(root);
+    phase.garnish = AddModel(*phase.plate, "Garnish", Garnish, Vec3::Up * Tableware::PlateTop);
 }
 
 }  // namespace

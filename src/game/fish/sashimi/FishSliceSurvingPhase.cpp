@@ -26,6 +26,7 @@ void FishSliceSurvingPhase::Prepare() {
     _souceSurving = Self().Require<SouceSurving>();
     _defaultPlate->Require<MeshRenderer>().SetEnabled(false);
     _collision->SetActive(false);
+    garnish->SetLocalScale(0);
 }
 
 void FishSliceSurvingPhase::Launch() {
@@ -37,6 +38,7 @@ Task FishSliceSurvingPhase::Serve() {
     Eye::Instance().DoCamera(eyeAnchor, CameraSeconds, false);
     co_await Wait(SecondsBeforePlate);
     PlacePlate();
+    Tween::Scale(garnish, 1, SecondsBeforeStrips).Ease(Ease::OutBack);
     co_await Wait(SecondsBeforeStrips);
     GameStash::FinishDish = plate;
     DropStrips();

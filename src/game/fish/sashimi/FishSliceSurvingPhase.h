@@ -22,6 +22,8 @@ public:
     /// A child of `plate`, with a mesh renderer that shows when no plate was chosen.
     Ref<Node> _defaultPlate;
     std::vector<Ref<Node>> _defaultSoucePositions;
+    /// Grows on the plate before the strips fall.
+    Ref<Node> garnish;
 
 private:
     Task Serve();

@@ -14,7 +14,7 @@ constexpr float FollowRate = 10;
 /// A cut that grazes the top still gives its link a body.
 constexpr float ThinnestLink = 0.05f;
 /// Keeps a hanging strip from swinging for ever, and a served one from rolling off its neighbours.
-constexpr float Drag = 0.4f, AngularDrag = 4;
+constexpr float Drag = 0.4f, AngularDrag = 8;
 constexpr PhysicsMaterial Sticky{.friction = 1, .bounciness = 0};
 
 }  // namespace

@@ -26,7 +26,7 @@ void AddPlay(Gallery& gallery, const std::string& levelName, int stepsApart) {
 
 const GalleryGroup play("fish-play", [](Gallery& gallery) {
     AddPlay(gallery, "sashimi_trio", 70);
-    AddPlay(gallery, "nigiri_classic", 70);
+    AddPlay(gallery, "nigiri_mint_stripe", 70);
 });
 
 const GalleryGroup fish("fish", [](Gallery& gallery) {

@@ -31,7 +31,7 @@ void Paint(inout Surface s) {
         Ring(at, vec2(_OffsetX7, _OffsetZ7), _Distance7, _WaveAmplitude7) +
         Ring(at, vec2(_OffsetX8, _OffsetZ8), _Distance8, _WaveAmplitude8);
     s.normal = normalize(vec3(slope.x, 1.0, slope.y));
-    vec2 onDisc = s.objectPosition.xz / _Diameter;
+    vec2 onDisc = s.objectPosition.xz / max(_Diameter, 1.0);
     vec4 oil = MainTexture(onDisc + 0.5 + slope * 0.02);
     s.albedo = mix(s.albedo, oil.rgb, oil.a);
     s.albedo *= 1.04 - dot(onDisc, onDisc) * 0.6 + slope.x * 0.25;

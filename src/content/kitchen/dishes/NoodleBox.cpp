@@ -48,7 +48,9 @@ Shape Flap(int index) {
     constexpr float Thickness = 0.06f;
     const Outline outline =
         RoundedLoop({{-Top, -0.1}, {Top, -0.1}, {Top - 1.3, FlapLength}, {1.3 - Top, FlapLength}}, 0.55f, 3);
-    Shape card = Extrude(outline, Thickness).Paint(Paper, 0.3f).PaintIn(Above(FlapLength - 0.3f), Print);
+    const Shape sheet = Extrude(outline, Thickness).Paint(Paper, 0.3f);
+    // The coloured tip is on the inside, so that the closed lid is plain.
+    Shape card = sheet + sheet.Keep(Above(FlapLength - 0.4f)).Scale(1, 1, 0.2f).Move(0, 0, -Thickness / 2).Paint(Print);
     if (index == Sides - 1) card += Emblem().Scale(0.95f, 0.95f, 1).Turn(0, 0, 90).Move(0, 1.7f, Thickness / 2);
     return card.Move(0, 0, Thickness * float(index));
 }
@@ -70,7 +72,7 @@ Node& Pose(Node& parent, float degrees) {
 WokIK& AddSide(Node& pivot, int index) {
     Node& side = pivot.AddChild("Side", {}, {0, 90 - 90.0 * index, 0});
     Node& wall = AddModel(side, "Wall", Wall, {0, 0, Bottom}).SetLocalEuler({Lean, 0, 0});
-    wall.Add<Collider>().SetBox({2 * Top, WallLength, 0.5}, {0, WallLength / 2, 0.15});
+    wall.Add<Collider>().SetBox({2 * Top, WallLength, 0.2}, {0, WallLength / 2, 0});
     Kitchen::AddGuard(side, {0, Height, Top - 0.1}, 2 * Top);
     Node& flap =
         AddModel(wall, "Flap", [index] { return Flap(index); }, {0, WallLength, 0}).SetLocalEuler({FlapOpen, 0, 0});

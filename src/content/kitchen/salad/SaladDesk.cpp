@@ -25,13 +25,16 @@ Shape Board() {
         Slab(RoundedRect(6.6f, BoardLength, 0.7f, 3), 0.6f, 0.18f).Move(0, -0.3f, BoardLength / 2 - 0.05f);
     const Shape leg = Capsule({2.2, -0.5, BoardLength - 1.4}, {2.7, -BoardHeight - 1, BoardLength - 0.6}, 0.33f);
     const Shape brace = Capsule({2.55, -4.6, BoardLength - 0.9}, {2.2, -0.5, BoardLength - 4.2}, 0.22f);
-    return (top.Paint(Color::Hex(0xB5703C), Gloss::Wood) + (leg + brace).Mirrored().Paint(Palette::DarkWood)).BoxUv(16);
+    const Shape face =
+        Slab(RoundedRect(5.9f, BoardLength - 0.4f, 0.5f, 3), 0.1f).Move(0, -0.03f, BoardLength / 2 - 0.2f);
+    return top.Paint(Palette::Wainscot, Gloss::Plastic) + face.Paint(Palette::Paper) +
+           (leg + brace).Mirrored().Paint(Palette::DarkWood);
 }
 
 void Desk(Node& root) {
     auto& desk = root.Add<SalatDesk>();
     // Seen from the corner, so that the knife does not hide the food.
-    Node& board = AddModel(AddStage(root, -36), "Board", Board, {0, BoardHeight, 1.7}, Materials::Wood());
+    Node& board = AddModel(AddStage(root, -36), "Board", Board, {0, BoardHeight, 1.7});
     desk.deskTransform = board;
     desk.foodPos = desk.pointer = board.AddChild("Food");
     desk.KnifeParent = board.AddChild("Knife");

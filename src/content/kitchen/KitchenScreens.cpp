@@ -53,7 +53,7 @@ void AddNoodleScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenNoodlesGameplay>(UiLayer::Play, "ScreenNoodlesGameplay");
     screen._progressBarTransform = Group(screen, "QualityBar", At(Anchor::Top, {0, -250}, {560, 100}));
     screen.SetKeysTargetTransform(
-        RectTransform::Of(Group(screen, "Keys", At(Anchor::TopLeft, {190, -240}, {330, 110}))));
+        RectTransform::Of(Group(screen, "Keys", At(Anchor::TopRight, {-190, -240}, {330, 110}))));
 
     auto& widget = scene.AddElement<WidgetNoodlesButton>(UiLayer::Hud, "WidgetNoodlesButton");
     CustomButton& next =

@@ -59,12 +59,6 @@ void RegisterCourses(const std::string& folder, const std::string& pathPrefix,
     }
 }
 
-Camera& AddServingView(Node& parent) {
-    auto& camera = parent.AddChild("EyeAnchor", {12, 16, 0}, {50, -90, 0}).Add<Camera>();
-    camera.fieldOfView = 60;
-    return camera;
-}
-
 void AddKey(Node& course, Vec3 position) {
     Instantiate(Resources::Template("Pickups/Key"), course).SetLocalPosition(position).SetLocalScale(0.7f);
 }

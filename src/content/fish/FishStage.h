@@ -17,8 +17,6 @@ Camera& AddView(Node& parent, Vec3 target, float distance, float pitch, float ya
 void RegisterCourses(const std::string& folder, const std::string& pathPrefix,
                      std::function<void(Node& root, const DataReader& course)> build);
 
-/// The view of the plate at an order table, from which the toppings go on.
-Camera& AddServingView(Node& parent);
 
 /// The level's key. It goes by itself from levels that have none to give.
 void AddKey(Node& course, Vec3 position);

@@ -6,6 +6,8 @@
 #include "content/kit/Tableware.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "game/toppings/plates/PlatedView.h"
 #include "game/toppings/dishes/ColliderTor.h"
 #include "game/toppings/dishes/Souce.h"
 #include "game/toppings/dishes/SouceSurving.h"
@@ -47,6 +49,16 @@ void RegisterDish(const std::string& name, Shape (*model)()) {
 }
 
 }  // namespace
+
+Camera& AddServingView(Node& parent) {
+    return parent.AddChild("EyeAnchor", {17, 16.5, 0}, {28.5, -90, 0}).Add<Camera>();
+}
+
+void AddPlatedView(Node& phase) {
+    auto& view = phase.Add<PlatedView>();
+    view.offset = {12, 16, 0};
+    view.euler = {50, -90, 0};
+}
 
 SouceSurving& AddSouceSurving(Node& node) {
     auto& surving = node.Add<SouceSurving>();

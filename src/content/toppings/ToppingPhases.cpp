@@ -2,6 +2,7 @@
 
 #include "content/core/ui/Controls.h"
 #include "content/kit/Effects.h"
+#include "content/toppings/Serving.h"
 #include "content/toppings/ToppingRack.h"
 #include "engine/render/Camera.h"
 #include "game/core/inventory/ItemAssets.h"
@@ -28,6 +29,7 @@ void BuildBox(DispenserBox& box) {
 template <class Mover>
 void BuildPhase(ToppingPhase& phase, Vec3 workingPoint) {
     Node& root = phase.Self();
+    AddPlatedView(root);
     phase.tutorialSprite = Sprite::Load("toppings/drag_loop");
     phase._targetCamera = root.AddChild("Camera", {10.5, 18, 0}).LookAt({0, 3.4, 0}).Add<Camera>();
     phase._targetCamera->fieldOfView = 75;
@@ -57,6 +59,7 @@ void BuildSaucePhase(Node& root) {
 }
 
 void BuildSpicePhase(Node& root) {
+    AddPlatedView(root);
     auto& flavoring = root.Add<Flavoring>();
     flavoring.defaultFlavorings = {"Toppings/Spices/Chilli", "Toppings/Spices/Nori", "Toppings/Spices/GoldLeaf"};
     flavoring.durationShaking = 0.2f;

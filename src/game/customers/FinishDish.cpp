@@ -25,6 +25,7 @@ Task FinishDish::Serving(std::vector<Ref<Node>> rolls) {
         const int layer = i / slotCount;
         rolls[i]->SetParent(this);
         rolls[i]->SetPosition(slot.Position() + Vec3::Up * (FallHeight + layer * stackHeight)).SetRotation(slot.Rotation());
+        rolls[i]->SetLocalScale(slot.LocalScale());
     }
 
     Tween fall;
@@ -50,6 +51,9 @@ Task FinishDish::Prepare() {
 
 Tween FinishDish::MoveCamera() {
     Camera& camera = Eye::Instance().MainCamera();
+    if (const Camera* anchor = cameraPosition->Get<Camera>()) {
+        Tween::Field(camera, camera.fieldOfView, anchor->fieldOfView, CameraSeconds);
+    }
     Tween::RotateTo(camera, cameraPosition->Rotation(), CameraSeconds);
     return Tween::Move(camera, cameraPosition->Position(), CameraSeconds);
 }

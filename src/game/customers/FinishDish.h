@@ -15,9 +15,9 @@ public:
 
     const std::vector<Ref<Node>>& DefaultSoucesTransforms() const { return _defaultSoucesTransforms; }
 
-    /// The pose of the serving view.
+    /// The pose of the serving view, and its field of view if it carries a camera.
     Ref<Node> cameraPosition;
-    /// Its children are the slots, in order.
+    /// Its children are the slots, in order. A piece takes the pose and the scale of its slot.
     Ref<Node> rollsRoot;
     Prefab<> fxLandingRoll;
     /// Where sauce dishes go when the player has chosen no plate.

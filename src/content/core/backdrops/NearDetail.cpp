@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float Reach = 160, GrowingDistance = 25;
+constexpr float GrowingDistance = 25;
 
 }  // namespace
 
@@ -13,7 +13,7 @@ void NearDetail::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const float height =
-        Math::Clamp01((Reach - Vec3::Distance(camera->Self().Position(), Self().Position())) / GrowingDistance);
+        Math::Clamp01((reach - Vec3::Distance(camera->Self().Position(), Self().Position())) / GrowingDistance);
     Self().Require<Renderer>().SetEnabled(height > 0);
     if (height > 0 && height != Self().LocalScale().y) Self().SetLocalScale({1, height, 1});
 }

@@ -28,7 +28,7 @@ void BuildNigiriPhase(Node& root) {
 void BuildServingPhase(Node& root) {
     AddSouceSurving(root);
     auto& phase = root.Add<NigiriSurvingPhase>();
-    phase.eyeAnchor = FishStage::AddServingView(root);
+    phase.eyeAnchor = AddServingView(root);
     phase.plate = root.AddChild("Dish");
     phase._defaultPlateBody = phase.plate->AddChild("DefaultPlate");
     phase._defaultSoucePositions = AddDefaultPlate(*phase._defaultPlateBody);

@@ -81,7 +81,7 @@ Shape Garnish() {
 void BuildServingPhase(Node& root) {
     AddSouceSurving(root);
     auto& phase = root.Add<FishSliceSurvingPhase>();
-    phase.eyeAnchor = FishStage::AddServingView(root);
+    phase.eyeAnchor = AddServingView(root);
     phase.plate = root.AddChild("Dish");
     phase._defaultPlate = phase.plate->AddChild("DefaultPlate");
     phase._defaultSoucePositions = AddDefaultPlate(*phase._defaultPlate);

@@ -17,17 +17,17 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec2 ItemSize{140, 160};
+constexpr Vec2 ItemSize{168, 190};
 constexpr float StashIconSize = 130;
 
 void BuildItem(Node& root) {
     auto& item = Put(root, At({}, ItemSize)).Add<IngredientCollectItem>();
     Panel(root, At({0, 10}, ItemSize.x)).raycastTarget = false;
-    Patch(root, At({0, 15}, {118, 110}), Palette::Grain, 26);
-    item._ingredientImage = Picture(root, At({0, 18}, 112), SpritePtr());
-    item._progressFill = Bar(root, At({0, -62}, {128, 38}));
-    item.okImage = Picture(root, At({44, -44}, 72), "tick_badge").Self().SetLocalScale(0);
-    item._crossImage = Picture(root, At({44, -44}, 72), "rolling/cross");
+    Patch(root, At({0, 15}, {144, 136}), Palette::Wall, 30);
+    item._ingredientImage = Picture(root, At({0, 18}, 140), SpritePtr());
+    item._progressFill = Bar(root, At({0, -76}, {152, 42}));
+    item.okImage = Picture(root, At({54, -52}, 80), "tick_badge").Self().SetLocalScale(0);
+    item._crossImage = Picture(root, At({54, -52}, 80), "rolling/cross");
 }
 
 void BuildStashIcon(Node& root) {
@@ -45,8 +45,8 @@ void AddPanel(MainScene& scene, Node& holder) {
     auto& panel = AddWidget<WidgetCollectIngredient>(scene, holder, "Ingredients", {TypeScreen::GAME_HUD});
     panel.itemPrefab = "Rolling/Hud/Ingredient";
     constexpr Vec2 RowSize{1040, ItemSize.y};
-    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Bottom, {0, 270}, RowSize), 14).Self();
-    panel._badMainPanelTransform = Row(panel, "Unwanted", At(Anchor::Bottom, {0, 425}, RowSize), 14).Self();
+    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Bottom, {0, 200}, RowSize), 14).Self();
+    panel._badMainPanelTransform = Row(panel, "Unwanted", At(Anchor::Bottom, {0, 385}, RowSize), 14).Self();
 }
 
 void AddBoost(MainScene& scene, Node& holder) {
@@ -65,9 +65,9 @@ void AddBoost(MainScene& scene, Node& holder) {
 void AddStash(MainScene& scene, Node& holder) {
     auto& stash =
         AddWidget<WidgetSushiStash>(scene, holder, "Stash", {TypeScreen::GAME_HUD, TypeScreen::BONUS_GAME_HUD});
-    stash.stashTransform = Group(stash, "Icons", At(Anchor::TopRight, {-115, -690}, StashIconSize));
+    stash.stashTransform = Group(stash, "Icons", At(Anchor::BottomRight, {-105, 850}, StashIconSize));
     stash.iconPrefab = "Rolling/Hud/StashIcon";
-    stash.iconStep = {0, StashIconSize + 6, 0};
+    stash.iconStep = {0, -StashIconSize - 6, 0};
     stash.placeClip = "Place";
     stash.hideClip = "Vanish";
 

@@ -63,7 +63,7 @@ AnimationClip Slice(const Style& style) {
     }
     AnimationClip clip = AnimationClip(style.clip, style.seconds).Move("Blade", moves).Turn("Blade", turns);
     if (style.sound) clip.Call(style.seconds / 2, [sound = style.sound](Node&) { Sounds::Play(sound); });
-    return clip;
+    return clip.Call(Bottom * style.seconds, [](Node& knife) { knife.Find("Impact")->Require<ParticleSystem>().Play(); });
 }
 
 AnimatorController Controller(Kind kind) {
@@ -81,6 +81,23 @@ AnimatorController Controller(Kind kind) {
         knife.Add(AnimationClip("Rattle", 0.07f).Move("Blade", Oscillate(Vec3{0, 0.05, 0.04}, 0.07f)).Loop());
     }
     return knife;
+}
+
+/// Rice flies from every cut, and each knife adds a flourish of its own.
+void AddImpact(Node& root, Kind kind) {
+    Node& impact = root.AddChild("Impact", {0, 1.4, 0});
+    ParticleSystem& rice = Effects::Crumbs(impact, 3.2f, Palette::Rice, kind == Kind::Chainsaw ? 40 : 14);
+    rice.startSize = {0.16, 0.3};
+    Node& flourish = impact.AddChild("Flourish", {0, 1, 0});
+    switch (kind) {
+        case Kind::Default:
+        case Kind::Hunter: Effects::SparkleBurst(flourish, 2, Palette::White); break;
+        case Kind::Samurai: Effects::SparkleBurst(flourish, 3.4f, Palette::Ginger); break;
+        case Kind::Hand: Effects::StarBurst(flourish, 2.6f); break;
+        case Kind::Chainsaw: Effects::SparkleBurst(flourish, 2.6f, Palette::Gold); break;
+        case Kind::Guillotine: Effects::LandingRing(flourish.SetLocalPosition({0, -1.3, 0}), 4.5f); break;
+    }
+    rice.ForEach([](ParticleSystem& system) { system.OnDemand(); });
 }
 
 /// On the side of the blade that the camera sees.
@@ -103,6 +120,7 @@ void BuildCutKnife(Node& root, Kind kind) {
     auto& effector = root.Add<DropEffector>();
     effector._dropEffect = Effects::Splash(root.AddChild("Drops", {0, 0.6, 0}), 1.7f).OnDemand();
     effector._dropPartiecle = AddStains(blade, StyleOf(kind).face);
+    AddImpact(root, kind);
     Animator::AddTo(root, Controller(kind));
 }
 

@@ -6,9 +6,10 @@
 
 namespace {
 
-/// The camera looks along the rolls from the cook's side, onto the face of the nearest piece.
-constexpr Vec3 EyePlace{7.2, 7.4, -8.2}, EyeTarget{0, 2.1, -0.4};
-constexpr float KnifeScale = 0.82f;
+/// The camera looks along the rolls from the cook's side, onto the face of the nearest piece. It aims high, so
+/// that the knife swings below the tip about slicing.
+constexpr Vec3 EyePlace{6.6, 8.6, -8.6}, EyeTarget{0.6, 2.9, -0.7};
+constexpr float KnifeScale = 0.76f;
 
 void BuildKnife(Node& root) {
     auto& knife = root.Add<PlayerKnife>();

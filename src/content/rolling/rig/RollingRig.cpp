@@ -18,8 +18,8 @@
 namespace {
 
 /// The camera rides behind the roll and to its right, from where both the spiral and the way ahead are seen.
-constexpr Vec3 EyeOffset{6.3, 6.9, -8.2}, EyeEuler{27, -32.5, 0};
-constexpr float EyeFieldOfView = 57;
+constexpr Vec3 EyeOffset{6.1, 7.3, -9}, EyeEuler{30, -25.5, 0};
+constexpr float EyeFieldOfView = 60;
 
 ParticleSystem& Silenced(ParticleSystem& effect) {
     return effect.ForEach([](ParticleSystem& system) { system.emission = false; });
@@ -44,20 +44,18 @@ ParticleSystem& AddSkid(Node& node) {
     return dust;
 }
 
-/// Two discs, just inside the faces of one piece.
+/// Two discs just inside the faces of one piece, and a sleeve that casts its shadow in place of the many strips.
 Shape Backing() {
-    return Shapes::Flat(Shapes::Circle(0.97f, 20))
-        .Turn(0, 0, -90)
-        .Move(0.42f, 0, 0)
-        .Paint(Color::Hex(0xE8D6BC))
-        .Mirrored();
+    const Shape discs = Shapes::Flat(Shapes::Circle(0.97f, 16)).Move(0, 0.42f, 0).Turn(0, 0, -90).Mirrored();
+    const Shape sleeve = Shapes::Lathe({{0.97, -0.48}, {0.97, 0.48}}, 16).Turn(0, 0, -90);
+    return (discs + sleeve).Paint(Palette::Rice);
 }
 
 void BuildRoll(Node& root) {
     auto& roll = root.Add<Roll>();
     roll.root = root.AddChild("Root");
     roll.backing = roll.root->AddChild("Backing");
-    for (int i = 0; i < Roll::PieceCount; ++i) AddModel(*roll.backing, "Discs", Backing, {i - 1.5, 0, 0});
+    for (int i = 0; i < Roll::PieceCount; ++i) AddModel(*roll.backing, "Sleeve", Backing, {i - 1.5, 0, 0});
     roll.moisture = AddMoisture(root.AddChild("Moisture", {0, 0.1, -0.5}));
     roll.breakTrail = AddSkid(root.AddChild("Skid", {0, 0.1, -0.4}));
     roll.speedTrail = Effects::SpeedLines(root.AddChild("Streaks", {0, 1.5, 3}), 3.2f);
@@ -148,9 +146,9 @@ void BuildBoost(Node& root) {
     auto& boost = root.Add<XSystem>();
     boost.stepMultipliers = {0.75f, 0.6f, 0.5f};
     boost.stages.emplace_back(root.Add<Speed0>());
-    AddStage<Speed1>(boost, 4, Palette::White);
-    AddStage<Speed2>(boost, 8, Effects::Glint);
-    auto& top = AddStage<Speed3>(boost, 12, Palette::Gold);
+    AddStage<Speed1>(boost, 3, Palette::White);
+    AddStage<Speed2>(boost, 6, Effects::Glint);
+    auto& top = AddStage<Speed3>(boost, 9, Palette::Gold);
     top.colorA = Color::Hex(0xFFB86B);
     top.colorB = Color::Hex(0xFF7FA3);
     // The top stage does not carry its particles along; the roll's own streaks show that speed.

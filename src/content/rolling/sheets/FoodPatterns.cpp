@@ -7,9 +7,9 @@ namespace SheetPatterns {
 
 Color Rice(Vec2 uv) {
     const auto grain = [](Color under, Vec2 point, Rng& rng) {
-        return Bead(under, point.Rotated(rng.Range(0, 180)) / Vec2{0.68, 0.34}, 0xEFE0C6, 0xFFFEF9);
+        return Bead(under, point.Rotated(rng.Range(0, 180)) / Vec2{0.7, 0.36}, 0xF3EADB, 0xFFFFFC);
     };
-    return Strew(Strew(Color::Hex(0xF6EAD4), uv, 11, 0.3f, grain), uv, 9, 0.3f, grain);
+    return Strew(Strew(Color::Hex(0xF8F0E0), uv, 11, 0.3f, grain), uv, 9, 0.3f, grain);
 }
 
 Color Nori(Vec2 uv) {
@@ -59,11 +59,11 @@ Color Tobico(Vec2 uv) {
 
 Color Sesame(Vec2 uv) {
     const auto seed = [](Color under, Vec2 point, Rng& rng) {
-        Vec2 turned = point.Rotated(rng.Range(0, 360)) / Vec2{0.5, 0.25};
+        Vec2 turned = point.Rotated(rng.Range(0, 360)) / Vec2{0.44, 0.22};
         turned.y *= 1 + 0.3f * Math::Clamp(turned.x, -1, 1);
-        return rng.Chance(0.3f) ? Bead(under, turned, 0x3A2A26, 0x54403A) : Bead(under, turned, 0xEBCB94, 0xFFF3D2);
+        return rng.Chance(0.3f) ? Bead(under, turned, 0x3A2A26, 0x54403A) : Bead(under, turned, 0xDFA75A, 0xF9DC9E);
     };
-    return Strew(Strew(Color::Hex(0xE0B070), uv, 11, 0.35f, seed), uv, 8, 0.35f, seed);
+    return Strew(Strew(Color::Hex(0xFFF3DE), uv, 13, 0.35f, seed), uv, 10, 0.35f, seed);
 }
 
 Color Shrimp(Vec2 uv) {

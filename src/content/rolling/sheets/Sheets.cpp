@@ -54,10 +54,21 @@ const Look& LookOf(IngredientTypes type) {
     return *found;
 }
 
+/// The pattern as if its light parts stood out, lit from the far left. Glossy ones get a highlight on that side.
+Color InRelief(const Look& look, Vec2 uv) {
+    constexpr Vec2 ToLight{-0.005, 0.009};
+    const auto height = [](Color color) { return (color.r + color.g + color.b) / 3; };
+    const Color flat = look.pattern(uv);
+    const Color beside = look.pattern({Math::Repeat(uv.x + ToLight.x, 1), Math::Repeat(uv.y + ToLight.y, 1)});
+    const float slope = Math::Clamp((height(flat) - height(beside)) * 5, -1, 1);
+    if (slope > 0) return Color::Lerp(flat, Color::White, slope * (0.15f + 0.35f * look.gloss));
+    return Color::Lerp(flat, flat * flat * Color::Hex(0xE6D8CE), -slope * 0.55f);
+}
+
 MaterialPtr MaterialOf(const Look& look) {
     return Resources::Shared(fmt::format("Sheet {}", EnumName(look.type)), [&] {
         MaterialPtr material = Material::Custom("roll_up", Color::White, look.gloss);
-        material->SetMainTexture(Textures::Pattern(PatternSize, look.pattern));
+        material->SetMainTexture(Textures::Pattern(PatternSize, [&look](Vec2 uv) { return InRelief(look, uv); }));
         return material;
     });
 }
@@ -66,6 +77,12 @@ MaterialPtr MaterialOf(const Look& look) {
 Shape WarningKerbs(float length) {
     const Shape kerb = Shapes::Box({0.42, 0.2, length}, 0.1f, 1).Paint(Palette::LanternRed, Gloss::Plastic);
     return kerb.Stripes({1, 0, 1}, 1.3f, 0.45f, Palette::White).Move(Width / 2 + 0.42f, 0.08f, -length / 2).Mirrored();
+}
+
+/// The dark line under the sides of a sheet, which lifts it off the mat; from the origin back along -z.
+Shape EdgeShade(float length) {
+    const Shape line = Shapes::Flat({{-0.1, -length}, {0.16, -length}, {0.16, 0}, {-0.1, 0}});
+    return line.Move(Width / 2, 0.03f, 0).Paint(Color::Hex(0x7C4A26)).Mirrored();
 }
 
 /// The node that shrinks towards the sheet's far end as it is used up.
@@ -113,15 +130,15 @@ ComplexSurface& Build(Node& node, IngredientTypes type, float length, bool isBad
     sheet.rollSfxOverride = RollingSounds::Of(type);
     for (int strip = 0; strip < Roll::PieceCount; ++strip) {
         const Vec3 place{strip - 1.5, 0, 0};
-        AddModel(node, "Strip", StripMesh(strip, length), place, MaterialOf(look)).Add<NewRollingSurface>();
+        Node& part = AddModel(node, "Strip", StripMesh(strip, length), place, MaterialOf(look));
+        part.Require<MeshRenderer>().castShadows = false;
+        part.Add<NewRollingSurface>().restingMesh = RestingStripMesh(strip, length);
     }
     sheet.CalcBounds();
 
-    if (isBad) {
-        SetModel(AddDecoration(sheet, length), [length] { return WarningKerbs(length); }).castShadows = false;
-    } else if (look.isPrecious) {
-        AddGlitter(AddDecoration(sheet, length), length);
-    }
+    Node& decoration = AddDecoration(sheet, length);
+    SetModel(decoration, [length, isBad] { return isBad ? WarningKerbs(length) : EdgeShade(length); }).castShadows = false;
+    if (look.isPrecious && !isBad) AddGlitter(decoration, length);
     return sheet;
 }
 

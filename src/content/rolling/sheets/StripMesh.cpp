@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr float SegmentLength = 0.22f;
+/// Short enough to wind smoothly, and long enough to follow the wandering sides.
+constexpr float WoundSegment = 0.27f, RestingSegment = 3 * WoundSegment;
 constexpr float Top = RollUp::LayerThickness;
 /// A side darkens towards the underside, which draws the line between two turns on a cut face.
-constexpr Color Seam = Color::Hex(0xE3D6C8);
+constexpr Color Seam = Color::Hex(0xF0E6DA);
 
 /// One long edge of a face.
 struct Rail {
@@ -23,8 +24,8 @@ float SideAt(int border, float z) {
     return border - Sheets::Width / 2 + Math::Noise(border * 3.3f + 0.5f, 0.5f, z * 0.7f) * (isOuter ? 0.07f : 0.025f);
 }
 
-void AddFace(MeshData& mesh, int strip, float length, const Rail& left, const Rail& right) {
-    const int segments = Math::CeilToInt(length / SegmentLength);
+void AddFace(MeshData& mesh, int strip, float length, float segment, const Rail& left, const Rail& right) {
+    const int segments = Math::CeilToInt(length / segment);
     for (int i = 0; i <= segments; ++i) {
         const float z = length * i / segments;
         for (const Rail& rail : {left, right}) {
@@ -43,10 +44,18 @@ void AddFace(MeshData& mesh, int strip, float length, const Rail& left, const Ra
 
 MeshData Strip(int strip, float length) {
     MeshData mesh;
-    AddFace(mesh, strip, length, {-1, Top, Vec3::Up}, {1, Top, Vec3::Up});
-    AddFace(mesh, strip, length, {1, 0, Vec3::Down}, {-1, 0, Vec3::Down});
-    AddFace(mesh, strip, length, {1, Top, {1, 0.3, 0}}, {1, 0, {1, -0.3, 0}, Seam});
-    AddFace(mesh, strip, length, {-1, 0, {-1, -0.3, 0}, Seam}, {-1, Top, {-1, 0.3, 0}});
+    AddFace(mesh, strip, length, WoundSegment, {-1, Top, Vec3::Up}, {1, Top, Vec3::Up});
+    AddFace(mesh, strip, length, WoundSegment, {1, 0, Vec3::Down}, {-1, 0, Vec3::Down});
+    AddFace(mesh, strip, length, WoundSegment, {1, Top, {1, 0.3, 0}}, {1, 0, {1, -0.3, 0}, Seam});
+    AddFace(mesh, strip, length, WoundSegment, {-1, 0, {-1, -0.3, 0}, Seam}, {-1, Top, {-1, 0.3, 0}});
+    return mesh;
+}
+
+MeshData RestingStrip(int strip, float length) {
+    MeshData mesh;
+    AddFace(mesh, strip, length, RestingSegment, {-1, Top, Vec3::Up}, {1, Top, Vec3::Up});
+    const bool facesCamera = strip == int(Sheets::Width) - 1;
+    if (facesCamera) AddFace(mesh, strip, length, RestingSegment, {1, Top, {1, 0.3, 0}}, {1, 0, {1, -0.3, 0}, Seam});
     return mesh;
 }
 
@@ -54,4 +63,8 @@ MeshData Strip(int strip, float length) {
 
 MeshPtr StripMesh(int strip, float length) {
     return Resources::Shared(fmt::format("Strip {} {}", strip, length), [=] { return Mesh::Create(Strip(strip, length)); });
+}
+
+MeshPtr RestingStripMesh(int strip, float length) {
+    return Resources::Shared(fmt::format("Resting strip {} {}", strip, length), [=] { return Mesh::Create(RestingStrip(strip, length)); });
 }

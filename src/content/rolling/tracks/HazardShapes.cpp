@@ -46,22 +46,22 @@ Shape FlatCockroach() {
 }
 
 Shape SawBlade() {
-    constexpr int Teeth = 16;
+    constexpr int Teeth = 22;
     Outline rim;
     for (int i = 0; i < Teeth; ++i) {
         rim.push_back(Vec2::Polar(i * 360.f / Teeth, SawRadius));
-        rim.push_back(Vec2::Polar(i * 360.f / Teeth + 3, SawRadius - 0.3f));
+        rim.push_back(Vec2::Polar(i * 360.f / Teeth + 3, SawRadius - 0.36f));
     }
     const Shape disc = Extrude(rim, 0.16f, 0.03f, 1).Paint(Honed, Gloss::Metal);
-    const Shape hub = Extrude(Circle(1), 0.2f).Paint(Palette::LanternRed, Gloss::Metal);
-    const Shape holes = Cylinder(0.13f, 0.24f, 0, 6).Move(0.75f, 0, 0).Ring(6).Turn(90, 0, 0).Paint(Palette::White);
-    return (disc + hub + holes).Turn(0, 90, 0);
+    const Shape hub = Extrude(Circle(SawRadius - 0.55f), 0.2f).Paint(Palette::LanternRed, Gloss::Metal);
+    const Shape holes = Cylinder(0.13f, 0.24f, 0, 6).Move(SawRadius - 0.78f, 0, 0).Ring(7).Turn(90, 0, 0);
+    return disc + hub + holes.Paint(Palette::White);
 }
 
 Shape SawSlot() {
-    const Shape plate = Slab(RoundedRect(4.6f, 4, 0.4f), 0.08f).Paint(Palette::Gold, Gloss::Plastic);
-    const Shape well = Slab(RoundedRect(3.5f, 3.1f, 0.2f), 0.1f).Paint(Color::Hex(0x5F7499), Gloss::Plastic);
-    const Shape slit = Slab(RoundedRect(0.45f, 3, 0.2f), 0.12f).Paint(Palette::Ink);
+    const Shape plate = Slab(RoundedRect(5.4f, 3.2f, 0.4f), 0.08f).Paint(Palette::Gold, Gloss::Plastic);
+    const Shape well = Slab(RoundedRect(4.6f, 2, 0.2f), 0.1f).Paint(Palette::Indigo, Gloss::Plastic);
+    const Shape slit = Slab(RoundedRect(4.3f, 0.5f, 0.2f), 0.12f).Paint(Palette::Ink);
     return plate.Stripes({1, 0, 1}, 0.7f, 0.33f, Palette::Ink) + well + slit;
 }
 

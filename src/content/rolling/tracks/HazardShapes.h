@@ -5,7 +5,7 @@
 /// The models of what stands on a track. Each rests on y = 0 unless it says otherwise.
 namespace HazardShapes {
 
-constexpr float SawRadius = 1.5f;
+constexpr float SawRadius = 2.3f;
 constexpr float PendulumHeight = 5.4f;
 
 /// Drawing pins, point up.
@@ -14,7 +14,7 @@ Shape BluePin();
 /// Faces +z.
 Shape Cockroach();
 Shape FlatCockroach();
-/// Centred on its axle, which lies along x.
+/// Centred on its axle, which lies along z.
 Shape SawBlade();
 Shape SawSlot();
 Shape Gate();

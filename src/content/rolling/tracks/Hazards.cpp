@@ -61,15 +61,15 @@ void BuildCockroaches(Node& root) {
 }
 
 void BuildSaw(Node& root) {
-    constexpr float AxleDepth = 0.5f;
+    // Its teeth stop just short of a hovering roll.
+    constexpr float AxleDepth = HazardShapes::SawRadius - 1.04f;
     AddModel(root, "Slot", HazardShapes::SawSlot);
     auto& saw = root.AddChild("Axle", {0, -AxleDepth, 0}).Add<Saw>();
     saw.root = AddModel(saw.Self(), "Disc", HazardShapes::SawBlade);
-    saw.axis = Vec3::Right;
-    saw.speed = -9;
+    saw.speed = 6;
     saw._startRootPoint = saw.Self().AddChild("Reach", {0, HazardShapes::SawRadius, 0});
     saw.fxSlice = "Rolling/Effects/SawBurst";
-    Effects::Sparks(root.AddChild("Sparks", {0, 0.1, -1.2}, {-50, 0, 0}), 1.2f, Palette::Gold);
+    Effects::Sparks(root.AddChild("Sparks", {1.8, 0.1, 0}, {0, 0, -40}), 1.2f, Palette::Gold);
 }
 
 void BuildGate(Node& root) {

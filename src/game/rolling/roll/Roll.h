@@ -60,7 +60,7 @@ public:
     /// The middle of the cylinder, under which hangs all that has been wound up.
     Ref<Node> root;
     /// Of radius 1, and scaled to the roll's: it closes the chinks between the layers, whose hidden faces are not
-    /// drawn.
+    /// drawn, and casts the roll's shadow.
     Ref<Node> backing;
     float baseRadius = 0.25f;
     /// The trail of a sheet being rolled, the skid on the bare table, the streaks of top speed and the landing.

@@ -6,6 +6,7 @@
 #include "game/core/order/GameStash.h"
 #include "game/core/world/Environment.h"
 #include "game/customers/FinishDish.h"
+#include "game/rolling/serving/PieceLayout.h"
 #include "game/toppings/dishes/SouceSurving.h"
 #include "game/toppings/plates/Plate.h"
 
@@ -23,6 +24,7 @@ Task RollsSurvingPhase::Surving(std::vector<Ref<Node>> pieces) {
     const Environment& environment = Environment::Instance();
     FinishDish = Instantiate(finishDishPrefab, Self());
     FinishDish->Self().SetPosition(environment.GetPosition({0, 0, environment.CurrentPosition}));
+    FinishDish->rollsRoot->Require<PieceLayout>().Arrange(pieces);
     SetFinishDishMesh(false);
     co_await Wait(PlateDelay);
 

@@ -41,10 +41,9 @@ void NewRollingSurface::Bury(float turnsOnTop) {
 void NewRollingSurface::Measure(float share) {
     normalize = Math::Clamp01(share);
     if (!mesh) mesh = Drawn().mesh;
-    if (!instanceMesh) {
-        instanceMesh = mesh->Clone();
-        Drawn().mesh = instanceMesh;
-    }
+    if (!instanceMesh) instanceMesh = mesh->Clone();
+    Drawn().mesh = instanceMesh;
+    if (restingMesh && normalize == 0 && clip == Vec2{0, 1}) Drawn().mesh = restingMesh;
 
     const Bounds sheet = SheetBounds();
     winding.sheet = sheet;

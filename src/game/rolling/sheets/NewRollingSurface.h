@@ -40,6 +40,8 @@ public:
     Vec2 clip{0, 1};
     /// The radius of what it is wound onto.
     float radius = 0.2f;
+    /// Optional: a lighter mesh, drawn for as long as the part is whole and flat.
+    MeshPtr restingMesh;
 
 protected:
     MeshRenderer& Drawn() const { return Self().Require<MeshRenderer>(); }

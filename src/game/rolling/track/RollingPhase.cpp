@@ -10,6 +10,7 @@
 #include "game/progression/keys/KeyCollector.h"
 #include "game/rolling/boost/XSystem.h"
 #include "game/rolling/hud/ScreenRollGameplay.h"
+#include "game/rolling/hud/WidgetXBoost.h"
 #include "game/rolling/rig/PlayerRoll.h"
 #include "game/rolling/rig/RollMover.h"
 #include "game/rolling/track/LevelObject.h"
@@ -96,6 +97,7 @@ void RollingPhase::CheckForFinish() {
         _isCompleted = true;
         _xSystem->Stop();
         if (_phaseProgressBar) _phaseProgressBar->Hide();
+        UIScreens::Instance().GetElement<WidgetXBoost>()->Hide(false);
         GameCycle::Instance().ToNextPhase();
     }
     AudioManager::Instance().sfx.RollPhaseInaudible(AmbienceFade);

@@ -1,7 +1,9 @@
 #include "FishTest.h"
 #include "drive/player/Player.h"
+#include "game/core/level/LevelData.h"
 #include "game/core/order/GameStash.h"
 #include "game/core/order/OrderMediator.h"
+#include "game/progression/keys/KeyCollector.h"
 
 namespace {
 
@@ -33,5 +35,17 @@ INSTANTIATE_TEST_SUITE_P(Shipped, FishCourses,
                                          "nigiri_classic", "nigiri_black_rice", "nigiri_rainbow", "nigiri_mint_stripe",
                                          "nigiri_golden_straw"),
                          [](const auto& info) { return info.param; });
+
+class FishKeys : public FishTest {};
+
+TEST_F(FishKeys, GoodPlayTakesTheKeyOfEitherCourse) {
+    for (const char* level : {"sashimi_first_cut", "nigiri_classic"}) {
+        StartLevel(level);
+        Runtime::Instance().CurrentLevelData()->withKey = true;
+        Runtime::Instance().LoadLevel();
+        Player(*driver, Style::Good).Cook();
+        EXPECT_EQ(KeyCollector::Instance().CurrentKeysCount(), 1) << level;
+    }
+}
 
 }  // namespace

@@ -62,9 +62,9 @@ void BuildPhase(Node& root) {
     root.Add<FishCleaningOrder>();
     auto& phase = root.Add<FishCleaningPhase>();
     phase.mechanicItem = ItemAssets::Find("M_Cleaning");
-    phase.camera = FishStage::AddView(station, {0, 0.6, 0}, 29, 10);
+    phase.camera = FishStage::AddView(station, {0, 2.7, 0}, 29, 10);
     phase._cleaner = AddCleaner(station);
-    phase.tutorialSprite = Sprite::Load("fish/drag_knife");
+    phase.tutorialSprite = Sprite::Load("ui/hand");
     phase.defaultFishPrefab = "Fish/Whole/Salmon";
     phase.defaultKnifePrefab = "Knives/Scrape/K_Default";
     phase._phaseProgressBarPrefab = FishStage::QualityBar;

@@ -121,5 +121,5 @@ void BuildFish(Node& root, FishKind kind) {
 void BuildFilletBurst(Node& root, FishKind kind) {
     // The fish shows it at a third of its size.
     Effects::Splash(root, 9, FleshOf(kind).light);
-    Effects::SparkleBurst(root.AddChild("Sparkles"), 10);
+    Effects::SparkleBurst(root.AddChild("Sparkles"), 6);
 }

@@ -56,12 +56,16 @@ Shape Runway(float length) {
 }
 
 void AddBed(Node& root, float length, float middleZ) {
-    Node& node = root.AddChild("Bed", {0, 0, middleZ});
+    // A tube is judged on the bed whose node is nearest once the machine has rolled on, so that lies towards the far
+    // end.
+    const Vec3 middle = Vec3::Back * (length / 4);
+    Node& node = root.AddChild("Bed", Vec3::Forward * middleZ - middle);
     node.layer = RiceBedLayer();
-    SetModel(node, [length] { return Bed(length); }).SetMaterials({Materials::Painted(), Materials::Painted()});
-    node.Add<Collider>().SetBox({BedWidth, RiceBedTop * 2, length});
-    node.Add<NigiriPlate>().perfectFX =
-        Effects::StarBurst(node.AddChild("Perfect", {0, 2, length / 4}), 3.5f).OnDemand();
+    SetModel(node.AddChild("Tray", middle), [length] {
+        return Bed(length);
+    }).SetMaterials({Materials::Painted(), Materials::Painted()});
+    node.Add<Collider>().SetBox({BedWidth, RiceBedTop * 2, length}, middle);
+    node.Add<NigiriPlate>().perfectFX = Effects::StarBurst(node.AddChild("Perfect", {0, 2, 0.6}), 3.5f).OnDemand();
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ void NigiriSurvingPhase::OnLanded(NigiriFinalPart& piece) {
 }
 
 void NigiriSurvingPhase::HandOnPlate() {
+    fishes.clear();
     if (GameStash::AllNigiriFish) GameStash::AllNigiriFish->SetParent(this);
     if (GameStash::Plate) GameStash::Plate->Self().SetPosition(plate->Position()).SetParent(plate);
     GameStash::FinishDish = plate;

@@ -3,6 +3,7 @@
 #include "game/fish/nigiri/ExtruderShapeData.h"
 
 class Camera;
+class ExtrudedTube;
 class NigiriFinalPart;
 class SouceSurving;
 
@@ -29,6 +30,9 @@ public:
     Band _nigirisEmptyPrefab, _nigirisSmallestPrefab, _nigirisSmallPrefab;
     Band _nigirisMediumPrefab, _nigirisBigPrefab, _nigirisBiggestPrefab;
     std::vector<Ref<Node>> _defaultSoucePositions;
+    /// Neither has a say in what is served.
+    std::shared_ptr<ExtruderShapeData> fishShapeData;
+    std::vector<Ref<ExtrudedTube>> fishes;
     /// The plate has been handed on as the finished dish.
     bool isLaunched = false;
 

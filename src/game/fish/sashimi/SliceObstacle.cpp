@@ -53,7 +53,10 @@ void SliceObstacle::Penalise() {
 
 void SliceObstacle::RideOnStrip() {
     Node* link = _slicePlayer->CurrentSlice()->GetFirstGameObjectOfProceedSlice();
-    if (link) _targetPosition = link->AddChild("Obstacle anchor").SetPosition(Self().Position());
+    if (!link) return;
+    _targetPosition = link->AddChild("Obstacle anchor").SetPosition(Self().Position());
+    // As part of the strip it is served and eaten with it, and not left hanging over the table.
+    Self().SetParent(link->Parent());
 }
 
 bool SliceObstacle::IsPositionOverKnife() const {

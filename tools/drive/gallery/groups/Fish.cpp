@@ -25,8 +25,8 @@ void AddPlay(Gallery& gallery, const std::string& levelName, int stepsApart) {
 }
 
 const GalleryGroup play("fish-play", [](Gallery& gallery) {
-    AddPlay(gallery, "sashimi_trio", 70);
-    AddPlay(gallery, "nigiri_mint_stripe", 70);
+    AddPlay(gallery, "sashimi_first_cut", 75);
+    AddPlay(gallery, "nigiri_mint_stripe", 60);
 });
 
 const GalleryGroup fish("fish", [](Gallery& gallery) {

@@ -43,6 +43,15 @@ std::optional<std::string> Phase() {
     return cycle->RunningPhase()->Name();
 }
 
+std::vector<std::string> PhasesOfLevel() {
+    std::vector<std::string> names;
+    if (!HasBooted()) return names;
+    for (const auto& phase : PreparedLevel()->LevelStages()) {
+        if (phase->TakesPart()) names.push_back(phase->Name());
+    }
+    return names;
+}
+
 int PhaseNumber() {
     const GameCycle* cycle = GameCycle::Existing();
     return cycle ? cycle->phaseNumber : 0;

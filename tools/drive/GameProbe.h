@@ -21,6 +21,8 @@ std::string Screen();
 bool IsScreenType(const std::string& name);
 /// The class name of the running phase's descriptor.
 std::optional<std::string> Phase();
+/// The class names of the prepared level's descriptors that take part.
+std::vector<std::string> PhasesOfLevel();
 /// The running phase's place in its level.
 int PhaseNumber();
 /// The phase while one runs, else the screen.

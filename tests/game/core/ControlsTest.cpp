@@ -1,7 +1,10 @@
 #include "content/core/ui/Controls.h"
+#include "content/kit/ui/Ui.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiQuery.h"
 #include "game/core/CoreTest.h"
+#include "game/core/controls/CircleLayout.h"
+#include "game/core/controls/NextButton.h"
 #include "game/core/controls/PopupMessage.h"
 #include "game/core/controls/WidgetTutorial.h"
 
@@ -30,6 +33,32 @@ TEST_F(Controls, AClickLocksEveryTouchAndSpendsAOneShotButton) {
     EXPECT_EQ(tapAfter(1), 2);
     button.ResetState();
     EXPECT_EQ(tapAfter(0.3), 3);
+}
+
+TEST_F(Controls, ANextButtonActsOnceAndOnlyAfterItsAdvert) {
+    Configure(R"({"sdk_settings":{"interstitials":1}})");
+    Start();
+    int clicks = 0;
+    auto& button = Node::Create("Next").Add<NextButton>();
+    button.OnClickAction = [&] { ++clicks; };
+    button.OnPointerClick({});
+    button.OnPointerClick({});
+    driver->Wait(1);
+    EXPECT_EQ(clicks, 0);
+    driver->Wait(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ACircleLayoutPutsItsLastChildFirst) {
+    Start();
+    Node& fan = Ui::Group(UIScreens::Instance(), "Fan");
+    const Node &first = Ui::Group(fan, "First", Ui::Sized(10)), &last = Ui::Group(fan, "Last", Ui::Sized(10));
+    auto& layout = fan.Add<CircleLayout>();
+    layout.radius = 100;
+    layout.offset = 180;
+    driver->Step();
+    EXPECT_NEAR(last.LocalPosition().x, 100, 0.01);
+    EXPECT_NEAR(first.LocalPosition().x, -100, 0.01);
 }
 
 TEST_F(Controls, OnlyTwoQuickBackPressesQuit) {

@@ -42,4 +42,26 @@ TEST_F(EndOfOrderTest, ALevelOutOfSequenceEarnsNoProgress) {
     EXPECT_FALSE(Database::Instance().IsOwned(prize));
 }
 
+TEST_F(EndOfOrderTest, TheRestaurantOpensByItselfOnANewDayFromTheSixthLevel) {
+    for (const auto& [completed, screen] : {std::pair{4, "START_GAME"}, {5, "ROOM_SCREEN"}}) {
+        StartWithDays({1, 1});
+        PlayerData::Instance().usualLevel.SetValue(completed);
+        CookOrder();
+        Play(1, Style::Poor);
+        driver->Wait(3);
+        EXPECT_EQ(GameProbe::Screen(), screen);
+    }
+}
+
+TEST_F(EndOfOrderTest, ASkippedOrderAdvancesOnlyTheGlobalCounterAndTheNextIsServed) {
+    StartWithDays({3, 1});
+    GameCycle::Instance().SkipLevel(true);
+    EXPECT_EQ(PlayerData::Instance().level, 2);
+    EXPECT_EQ(PlayerData::Instance().usualLevel, 1);
+
+    CookOrder();
+    Play(1, Style::Poor);
+    EXPECT_EQ(PlayerData::Instance().level, 3);
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ void LevelReport::Observe() {
 
 void LevelReport::ObserveMeal() {
     if (!std::exchange(served, true)) {
+        // An earlier command may have done the cooking.
+        if (steps == 0) phases = GameProbe::PhasesOfLevel();
         rows = GameProbe::ResultRows();
         diner = GameProbe::WaitingCustomer();
     }

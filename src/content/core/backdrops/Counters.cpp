@@ -17,6 +17,7 @@ constexpr float TopThickness = 2;
 constexpr float GrainTile = 25;
 /// The raised ledge along the guests' side, the row of food before it, and the row on the cook's side.
 constexpr float LedgeHeight = 3.6f, LedgeDepth = 6, LedgeFront = KitchenCounterFar - 4;
+constexpr float Muting = 0.3f;
 constexpr Color LedgeWood = Color::Hex(0xB5713F);
 constexpr float LedgeMiddle = LedgeFront + LedgeDepth / 2 - 0.4f, FoodRow = LedgeFront - 2.5f, FrontRow = -19;
 
@@ -81,14 +82,14 @@ Shape Ledge(const Theme& theme) {
            board.Paint(LedgeWood, Gloss::Wood).Move(0, LedgeHeight - BoardThickness / 2, LedgeMiddle);
 }
 
+/// The middle is kept low, since kettles, presses and graters are held in front of it.
 Shape LedgeRow(const Theme& theme, int stretch) {
     const Shape bowls = BowlStack(theme.cloth, Palette::Porcelain), own = theme.props[stretch]();
+    const Shape cups = Teacup(theme.wainscot).Scale(0.9f).Row(2, {2.6, 0, 0}), plant = theme.plant().Scale(0.8f);
     switch (stretch) {
-        case 0: return Spread({Steamer(), Condiments(theme), own, bowls, theme.plant().Scale(0.8f)});
-        case 1: return Spread({bowls, Pickles(theme), ChopstickPot(theme.cloth), own, Steamer()});
-        default:
-            return Spread(
-                {theme.plant().Scale(0.8f), own, RiceTub().Scale(0.8f), Teapot(theme.cloth), Condiments(theme)});
+        case 0: return Spread({Steamer(), Condiments(theme), cups, own, plant});
+        case 1: return Spread({ChopstickPot(theme.cloth), Pickles(theme), bowls.Scale(0.8f), own, Steamer()});
+        default: return Spread({plant, own, cups, RiceTub().Scale(0.8f), Teapot(theme.cloth)});
     }
 }
 
@@ -112,14 +113,15 @@ Shape Counters::KitchenTop(const Theme& theme) {
 
 Shape Counters::KitchenFittings(const Theme& theme) {
     // Cameras pass over the cook's side, so only low things stand there.
-    return Ledge(theme) + (Napkin(theme.wainscot) + Teacup(theme.cloth).Move(0, 0.4f, 0)).Move(-36, 0, FrontRow) +
+    return theme.Muted(Ledge(theme), Muting) +
+           (Napkin(theme.wainscot) + Teacup(theme.cloth).Move(0, 0.4f, 0)).Move(-36, 0, FrontRow) +
            BowlStack(theme.cloth, Palette::Porcelain).Scale(0.85f).Move(34, 0, FrontRow);
 }
 
 Shape Counters::KitchenStretch(const Theme& theme, int stretch) {
     const Shape things =
         LedgeRow(theme, stretch).Move(0, LedgeHeight, LedgeMiddle) + FoodRowOf(theme, stretch).Move(0, 0, FoodRow);
-    return things.Move(0, 0, -KitchenCounterFar);
+    return theme.Muted(things, Muting).Move(0, 0, -KitchenCounterFar);
 }
 
 Shape Counters::OrderTop(const Theme& theme) {

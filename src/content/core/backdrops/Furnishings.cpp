@@ -78,12 +78,6 @@ Shape Barrel(Color band) {
     return body.Paint(Palette::Cream) + hoop.Move(0, 2, 0) + hoop.Move(0, 6.3f, 0) + seal;
 }
 
-Shape Stool(Color seat) {
-    const Shape leg = Lathe({{0.4, 0}, {0.5, 6.4}}, 5).Turn(0, 0, 9).Move(2.8f, 0, 0).Paint(Palette::DarkWood);
-    const Shape cushion = Lathe({{0, 6}, {3.2, 6}, {3.6, 6.8}, {3.1, 7.6}, {0, 7.9}}, 12).Paint(seat, Gloss::Cloth);
-    return leg.Ring(3) + cushion;
-}
-
 Shape PaperLantern(Color paper, float cord, int sides) {
     const bool isRibbed = sides > 10;
     const int rings = isRibbed ? 17 : 7;

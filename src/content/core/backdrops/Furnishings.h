@@ -17,7 +17,6 @@ Shape FlowerPot(Color glaze);
 /// A cloth folded flat.
 Shape Napkin(Color cloth);
 Shape Barrel(Color band);
-Shape Stool(Color seat);
 /// Hangs by its centre, 5 wide and 7 tall, from a cord `cord` long; its paper is in the glowing slot, and ribbed
 /// when it has more than 10 sides.
 Shape PaperLantern(Color paper, float cord, int sides);

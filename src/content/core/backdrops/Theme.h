@@ -20,6 +20,16 @@ struct Theme {
     std::array<Model, 2> ornaments;
     /// Stand on y = 0, about 5 tall.
     std::array<Model, 3> props;
+
+    /// Draws a shape's colours towards the room's own by `share`, so that it stays behind the dish being cooked.
+    Shape Muted(Shape shape, float share) const {
+        const Color room = Color::Lerp(wall, counter, 0.65f);
+        for (Shape::Vertex& vertex : shape.vertices) {
+            vertex.color = Color::Lerp(vertex.color, room.WithAlpha(vertex.color.a), share);
+            vertex.gloss *= 1 - share;
+        }
+        return shape;
+    }
 };
 
 extern const Theme TeahouseTheme, BlossomTheme, HarbourTheme, FestivalTheme;

@@ -35,6 +35,7 @@ void LevelData::Read(const DataReader& data) {
     _chestBox = present ? ChestBox::Chest : ChestBox::Common;
     data.Field("chestBox", _chestBox);
     data.Require("phases", levelStages);
+    if (levelStages.empty()) data.Member("phases").Fail("a level needs at least one");
 }
 
 void LevelData::Prepare() {

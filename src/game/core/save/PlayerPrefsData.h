@@ -51,9 +51,9 @@ private:
         if constexpr (std::is_arithmetic_v<T>) {
             return json.Text();
         } else if constexpr (std::ranges::range<T>) {
-            return fmt::format("List<{}>", TypeName(typeid(typename T::value_type)));
+            return fmt::format("List<{}>", RecordName(typeid(typename T::value_type)));
         } else {
-            return TypeName(typeid(T));
+            return RecordName(typeid(T));
         }
     }
 

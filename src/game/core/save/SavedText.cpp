@@ -2,6 +2,7 @@
 
 #include "engine/base/Version.h"
 #include "engine/platform/Prefs.h"
+#include "game/core/DottedName.h"
 
 void SavedText::Load(const std::function<void(const DataReader&)>& read, const IDataResolver* resolver) {
     // A key that holds a bare integer is as unreadable as one that holds a broken text.
@@ -30,4 +31,10 @@ void SavedText::Store(const std::string& json, const std::string& description) {
 
 void SavedText::Erase() {
     Prefs::SetString(m_Key, "");
+}
+
+std::string SavedText::RecordName(const std::type_info& type) {
+    constexpr std::string_view Records = "SaveRecords";
+    std::string name = DottedName(type);
+    return name.starts_with(Records) ? name.replace(0, Records.size(), "PlayerData") : name;
 }

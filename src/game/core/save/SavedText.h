@@ -18,6 +18,8 @@ protected:
     /// `description` goes to the log.
     void Store(const std::string& json, const std::string& description);
     void Erase();
+    /// What the log calls a type, such as "PlayerData.Settings".
+    static std::string RecordName(const std::type_info& type);
 
 private:
     std::string m_Key;

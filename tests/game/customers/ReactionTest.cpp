@@ -80,11 +80,12 @@ TEST_F(ReactionTest, AScriptEndsQuietlyWhenItsDishIsGone) {
     for (const EmotionType emotion :
          {EmotionType::Volcano, EmotionType::Policeman, EmotionType::Thief, EmotionType::Burger}) {
         Start();
+        const Vec3 jarScale = TipsJar()->LocalScale();
         Serve(emotion);
         driver->Wait(0.1f);
         Destroy(GameStash::FinishDish);
         driver->Wait(WholeShow);
-        EXPECT_TRUE(IsNear(TipsJar()->LocalScale(), Vec3::One)) << EnumName(emotion);
+        EXPECT_TRUE(IsNear(TipsJar()->LocalScale(), jarScale)) << EnumName(emotion);
     }
 }
 

@@ -7,10 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
-#include "game/toppings/plates/PlatedView.h"
 #include "game/toppings/dishes/ColliderTor.h"
 #include "game/toppings/dishes/Souce.h"
 #include "game/toppings/dishes/SouceSurving.h"
+#include "game/toppings/plates/PlatedView.h"
 
 using namespace Shapes;
 
@@ -20,7 +20,7 @@ constexpr float FenceThickness = 1.1f;
 
 Shape Saucer(Color glaze) {
     const Outline profile{{0, 0}, {0.55, 0}, {0.85, 0.22}, {1, 0.6}, {0.9, 0.62}, {0.72, 0.3}, {0, 0.2}};
-    return Lathe(Smooth(profile, 2), 18).Paint(glaze, Gloss::Ceramic);
+    return Lathe(profile, 18).Paint(glaze, Gloss::Ceramic);
 }
 
 Shape SoyDish() {
@@ -30,11 +30,11 @@ Shape SoyDish() {
 }
 
 Shape WasabiDish() {
-    return (Saucer(Palette::LanternRed) + Foods::Wasabi().Scale(0.8f).Move(0, 0.25f, 0)).Occlude();
+    return (Saucer(Palette::LanternRed) + Foods::Wasabi().Reduce(220).Scale(0.8f).Move(0, 0.25f, 0)).Occlude();
 }
 
 Shape GingerDish() {
-    return (Saucer(Palette::Teal) + Foods::Ginger().Scale(0.8f).Move(0, 0.3f, 0)).Occlude();
+    return (Saucer(Palette::Teal) + Foods::Ginger().Reduce(260).Scale(0.8f).Move(0, 0.3f, 0)).Occlude();
 }
 
 void RegisterDish(const std::string& name, Shape (*model)()) {

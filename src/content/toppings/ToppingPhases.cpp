@@ -68,7 +68,7 @@ void BuildSpicePhase(Node& root) {
     flavoring.starsVFX = "Toppings/SpiceStars";
 
     // Further along the line of sight, so that full-sized shakers fit the view.
-    Node& row = root.AddChild("Row", {0, -1.3, 4.6}, {-8, 0, 0});
+    Node& row = root.AddChild("Row", {0, -1.75, 6}, {-2, 0, 0});
     AddRackTray(row);
     // The places face backwards: a held shaker's tilt then cancels the camera's, and it hangs mouth down.
     const auto place = [&row](int slot) -> Node& {
@@ -76,7 +76,7 @@ void BuildSpicePhase(Node& root) {
     };
     flavoring.commonSpicesPlace = {place(-1), place(0)};
     flavoring.rewardSpicePlace = place(1);
-    Ui::LocalTitle(Ui::WorldBoard(row, "Hint", {0, -1.85, -1.1}, {900, 90}, 6), Ui::Fill(), "tutorial_pick_and_hold",
+    Ui::LocalTitle(Ui::WorldBoard(row, "Hint", {0, -1.8, -1.1}, {900, 90}, 7), Ui::Fill(), "tutorial_pick_and_hold",
                    52);
 
     auto& phase = root.Add<SprinklingPhase>();

@@ -10,9 +10,9 @@ using namespace Shapes;
 namespace {
 
 /// The rack is as large on the screen at any field of view: this is half the view's height where it hangs.
-constexpr float HalfViewHeight = 7.2f;
+constexpr float HalfViewHeight = 8.2f;
 /// How far below the middle of the screen its slots show, as a share of that.
-constexpr float SlotDrop = 0.565f;
+constexpr float SlotDrop = 0.55f;
 
 Shape Tray() {
     const Shape board = Box({7, 0.36, 2.1}, 0.16f).Move(0, -1.25f, 0).Paint(Palette::DarkWood, Gloss::Plastic);
@@ -43,7 +43,7 @@ ToppingRack AddToppingRack(Node& root, float fieldOfView) {
     root.SetLocalPosition({0, -HalfViewHeight * SlotDrop, depth});
     // Being low in the view already shows it from above.
     const float lookDown = std::atan(HalfViewHeight * SlotDrop / depth) * Math::RadToDeg;
-    Node& shelf = root.AddChild("Shelf", {}, {RackTilt + lookDown / 2, 0, 0});
+    Node& shelf = root.AddChild("Shelf", {}, {RackTilt + lookDown * 0.75f, 0, 0});
     AddRackTray(shelf);
 
     ToppingRack rack;
@@ -52,7 +52,7 @@ ToppingRack AddToppingRack(Node& root, float fieldOfView) {
     rack.stars = shelf.AddChild("Stars", {RackSlotSpacing, 0, 0});
     Effects::Sparkles(rack.stars->AddChild("Sparkles"), 1.3f);
 
-    Node& badge = rack.stars->AddChild("Lock", {0.62, -0.55, -1.1}).AddChild("Badge");
+    Node& badge = rack.stars->AddChild("Lock", {0.68, 0.72, -0.9}).AddChild("Badge");
     rack.offer = Ui::OfferBadge(Ui::WorldBoard(badge, "Board", {}, {140, 140}, 1), "Offer", Ui::Sized(140));
     rack.rewardAnimator = Animator::AddTo(*rack.stars, Beckon());
     return rack;

@@ -15,14 +15,15 @@ namespace {
 
 constexpr Vec2 BarSize{720, 72};
 constexpr Place BarPlace = At(Anchor::Top, {-20, -250}, BarSize);
-constexpr Place NextPlace = At(Anchor::Bottom, {0, 118}, {500, 160});
+constexpr Place TapHintPlace = At({0, 170}, {820, 130});
+constexpr Place NextPlace = At(Anchor::Bottom, {0, 108}, {500, 156});
 
 /// A smile on the bar at a share of its length, under a disc that dims it.
 void AddSmile(Node& bar, float share, std::string_view face, Ref<Node>& smile, Ref<UiImage>& damper) {
     smile = Group(bar, "Smile", At({(share - 0.5f) * (BarSize.x - 24), 0}, 124));
     Patch(smile, Fill(), UiColor::Cream);
     Picture(smile, Fill(6), face);
-    damper = Patch(smile, Fill(6), Tone::Muted.face.WithAlpha(0.72f));
+    damper = Patch(smile, Fill(6), Tone::Muted.lip.WithAlpha(0.55f));
 }
 
 void BuildBar(Node& root) {
@@ -60,7 +61,7 @@ void BuildBoostLabel(Node& root) {
 void AddPourScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenPour>(UiLayer::Play, "ScreenPour", {TypeScreen::POUR_HUD});
     screen.salatAnchor = Group(screen, "SalatAnchor", At(Anchor::Top, {0, -250}, {560, 100}));
-    screen.holdtoPour = Picture(screen, At(Anchor::BottomLeft, {140, 150}, {220, 130}), "toppings/drag_loop");
+    screen.holdtoPour = Picture(screen, At(Anchor::BottomLeft, {150, 150}, {190, 112}), "toppings/drag_loop");
     screen.finger = Group(screen.holdtoPour, "Finger");
     PointingHand(screen.finger).Self().SetLocalScale(0.55f).name = "Hand";
     const auto loop = [](float seconds) {
@@ -75,16 +76,16 @@ void AddPourScreen(MainScene& scene) {
 }
 
 void AddTapHint(ScreenPlateSwitch& screen) {
-    screen.holdtoPour = DarkPill(screen, At(Anchor::Bottom, {0, 330}, {820, 130}));
+    screen.holdtoPour = DarkPill(screen, TapHintPlace);
     screen.holdtoPour->Self().Add<CanvasGroup>().blocksRaycasts = false;
     LocalTitle(screen.holdtoPour, Fill(16), "tutorial_tap_to_switch_plate", 56);
-    screen.finger = Group(screen.holdtoPour, "Finger", At({250, 330}, 100));
+    screen.finger = Group(screen.holdtoPour, "Finger", At({230, -300}, 100));
     PointingHand(screen.finger).Self().name = "Hand";
     Animator::AddTo(screen.holdtoPour->Self(),
                     AnimationClip("Tap", 0.9f).Loop().Grow("Hand", {{0, 1}, {0.3, 0.82}, {0.55, 1}}))
         .SetEnabled(false);
 
-    screen._holdTutorial = Group(screen, "HoldHint", At(Anchor::Bottom, {0, 330}, {820, 130})).Add<CanvasGroup>();
+    screen._holdTutorial = Group(screen, "HoldHint", TapHintPlace).Add<CanvasGroup>();
     LocalTitle(screen._holdTutorial, Fill(), "tutorial_choose_plate", 56);
     screen._holdTutorial->Self().SetActive(false);
 }
@@ -92,7 +93,6 @@ void AddTapHint(ScreenPlateSwitch& screen) {
 void AddPlateScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenPlateSwitch>(UiLayer::Play, "ScreenPlateSwitch");
     HitArea(screen, "TapCatcher");
-    LocalTitle(screen, At(Anchor::Top, {0, -250}, {960, 130}), "tutorial_choose_plate", 84);
     AddTapHint(screen);
 
     const Place face = Sized(NextPlace.sizeDelta.x, NextPlace.sizeDelta.y);

@@ -5,6 +5,7 @@
 #include "content/kitchen/Templates.h"
 #include "content/kitchen/dishes/DishParts.h"
 #include "content/kitchen/soup/SoupSurface.h"
+#include "content/toppings/shakers/ToppingFloat.h"
 #include "engine/physics/Collider.h"
 #include "game/kitchen/dishes/SoupTray.h"
 #include "game/kitchen/dishes/Tray.h"
@@ -59,7 +60,8 @@ void AddSoup(Node& root) {
 
     Node& surface = AddLevel(root, "Surface", EmptyLevel);
     SetModel(surface, [] { return Flat(Circle(SoupSurfaceRadius, 32)); }).castShadows = false;
-    surface.Add<Collider>().SetCylinder(SoupSurfaceRadius, 0.5f, ColliderAxis::Y, {0, -0.35, 0}).SetTrigger(true);
+    surface.Add<Collider>().SetCylinder(SoupSurfaceRadius, 0.6f, ColliderAxis::Y, {0, -0.3, 0}).SetTrigger(true);
+    AddToppingFloat(surface, SoupSurfaceRadius);
     auto& water = surface.Add<WaterCollision>();
     water.soupFill = fill;
     water.speedWaveSpread = 0.06f;

@@ -86,7 +86,7 @@ Shape PlateShapes::Lacquer() {
 }
 
 Shape PlateShapes::Blossom() {
-    const auto petals = [](float degrees) { return 0.9f + 0.2f * std::sqrt(std::abs(Math::CosDeg(2.5f * degrees))); };
+    const auto petals = [](float degrees) { return 0.88f + 0.16f * std::sqrt(std::abs(Math::CosDeg(2.5f * degrees))); };
     const Shape stamen =
         Glaze(Leaf(2.4f, 0.16f), Palette::White) + Glaze(Circle(0.2f, 8), Palette::Gold, 2).Move(0, 0, 2.4f);
     const Shape dish =

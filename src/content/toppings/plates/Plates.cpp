@@ -31,9 +31,10 @@ constexpr std::pair<const char*, PlateModel> Models[] = {
 };
 
 constexpr int SlotCount = 4;
-constexpr float SlotSpacing = 3.7f, ShelfScale = 0.27f;
-constexpr Vec3 ShelfPlace{-7.4, 0, 0};
-constexpr float ShelfHeight = 2.4f;
+constexpr float SlotSpacing = 2.95f, ShelfScale = 0.215f;
+constexpr Vec3 ShelfPlace{9.2, 0, 0};
+/// Degrees by which the plates on it lean up from lying flat.
+constexpr float ShelfLean = 32;
 
 AnimatorController PlateMoves() {
     AnimatorController moves;
@@ -70,7 +71,7 @@ void BuildPlate(Node& root, PlateModel model) {
     plate._yCurve = Curve{{0, 0}, {0.5, 1}, {1, 0}};
     plate._curveStrength = 4;
     plate._soucePositions = AddSaucePlaces(root);
-    plate._boostDisplayTransform = root.AddChild("BoostAnchor", {1.5, 2.6, 0}, {0, 0, 40});
+    plate._boostDisplayTransform = root.AddChild("BoostAnchor", {-2, 3, 0}, {0, 0, 34});
 
     plate._rewardDisplay = root.AddChild("RewardMark", {0, 1.5, 0}).Add<PlateRewardEffect>();
     plate._rewardDisplay->_effect = Effects::Sparkles(plate._rewardDisplay->Self().AddChild("Sparkles"), 6).Self();
@@ -80,19 +81,18 @@ void BuildPlate(Node& root, PlateModel model) {
 /// A plate rack that runs along z, open towards +x.
 Shape Shelf() {
     constexpr float Length = SlotCount * SlotSpacing + 0.4f;
-    const Shape board = Box({1.8, 0.4, Length}, 0.15f).Move(0.2f, ShelfHeight, 0);
-    const Shape legs = Box({1.4, ShelfHeight, 0.5}, 0.15f).Move(0, ShelfHeight / 2, 0).Row(2, {0, 0, Length - 1});
-    const Shape back =
-        Box({0.3, 3.9, Length}, 0.12f).Turn(0, 0, 24).Move(-0.85f, ShelfHeight + 1.8f, 0).Paint(Palette::Paper);
+    const Shape board = Box({3.3, 0.3, Length}, 0.12f).Paint(Palette::DarkWood, Gloss::Wood);
+    const Shape mat = Box({2.9, 0.1, Length - 0.4}, 0.04f, 1).Move(0, 0.14f, 0).Paint(Palette::Paper);
     const Shape rail =
-        Capsule({0, 0, -Length / 2}, {0, 0, Length / 2}, 0.2f).Paint(Palette::LanternRed, Gloss::Ceramic);
-    return (board + legs).Paint(Palette::DarkWood, Gloss::Wood) + back + rail.Move(1.05f, ShelfHeight + 0.25f, 0) +
-           rail.Move(-1.62f, ShelfHeight + 3.6f, 0);
+        Capsule({1.6, 0.2, -Length / 2}, {1.6, 0.2, Length / 2}, 0.17f).Paint(Palette::LanternRed, Gloss::Ceramic);
+    const Shape legs =
+        Box({0.4, 1.6, 0.4}, 0.12f).Move(-1.2f, 0.8f, 0).Row(2, {0, 0, Length - 0.8}).Paint(Palette::DarkWood);
+    return (board + mat + rail + rail.Move(-3.2f, 0, 0)).Turn(0, 0, -ShelfLean).Move(0, 1, 0) + legs;
 }
 
 void BuildPhase(Node& root) {
     auto& phase = root.Add<Game::PlateSwitchPhase>();
-    phase._camera = root.AddChild("Camera", {17, 17.5, 0}).LookAt({-1, 2.4, 0}).Add<Camera>();
+    phase._camera = root.AddChild("Camera", {22, 19, 0}, {34, -90, 0}).Add<Camera>();
     phase._plateSelectPosition = root.AddChild("TablePlace");
     phase._plateRewardDisplayPrefab = "Toppings/BoostLabel";
     phase._boostMultipEffects = {1.25f, 1.5f, 2};
@@ -100,11 +100,11 @@ void BuildPhase(Node& root) {
 
     phase._polka = AddModel(root, "Shelf", Shelf, ShelfPlace);
     for (int i = 0; i < SlotCount; ++i) {
-        const Vec3 place{-0.55, ShelfHeight + 1.95f, (i - (SlotCount - 1) / 2.f) * SlotSpacing};
-        phase._platePositions.emplace_back(phase._polka->AddChild("Slot", place, {0, 0, -66}));
+        const Vec3 place{0.12, 1.18, (i - (SlotCount - 1) / 2.f) * SlotSpacing};
+        phase._platePositions.emplace_back(phase._polka->AddChild("Slot", place, {0, 0, -ShelfLean}));
     }
     for (const float z : {-SlotSpacing, 2 * SlotSpacing}) {
-        phase._backPathPoints.emplace_back(phase._polka->AddChild("BackPath", {0, ShelfHeight + 6, z}));
+        phase._backPathPoints.emplace_back(phase._polka->AddChild("BackPath", {0, 4, z}));
     }
 }
 

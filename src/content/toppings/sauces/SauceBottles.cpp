@@ -43,7 +43,7 @@ Shape BottleTrim(const BottleLook& look) {
     const Outline spout{{0, 0.44}, {0.41, 0.44}, {0.41, 0.68}, {0.2, 0.72}, {0.09, SpoutHeight}, {0, SpoutHeight}};
     const Profile profile = ProfileOf(look.form);
     const Shape disc =
-        Cylinder(0.46f, 0.3f, 0.05f, Sides).Turn(90, 0, 0).Move(0, 0, 0.11f).Paint(look.label, Gloss::Plastic);
+        Cylinder(0.46f, 0.3f, 0, Sides).Turn(90, 0, 0).Move(0, 0, 0.11f).Paint(look.label, Gloss::Plastic);
     const Shape label = (disc + look.emblem().Scale(0.72f).Move(0, 0, -0.06f)).Move(0, 0, -profile.front);
     const Shape labels = (label + label.Turn(180, 0, 0)).Move(0, profile.labelHeight, 0);
     return Lathe(Rounded(spout, 0.05f), Sides).Paint(look.top, Gloss::Ceramic) + labels;

@@ -61,7 +61,7 @@ const Recipe Recipes[] = {
 };
 
 /// The height of the liquid above the jar's middle, upright or upside down.
-constexpr float EmptyLevel = -0.8f, FullLevel = 0.75f;
+constexpr float EmptyLevel = -0.8f, FullLevel = 1.1f;
 
 MaterialPtr StreamMaterial(const Recipe& recipe) {
     constexpr float PatternLength = 4;
@@ -86,7 +86,7 @@ Bottle BuildBottle(Node& root, const Recipe& recipe) {
     const Bottle bottle{AddModel(
                             root, "Liquid", [look] { return BottleBody(*look); }, {}, liquid),
                         AddModel(root, "Cap", [look] { return BottleCap(*look); })};
-    for (Renderer* part : root.GetAllInChildren<Renderer>()) part->receiveShadows = false;
+    KeepOutOfShadows(root);
     return bottle;
 }
 
@@ -96,7 +96,7 @@ SauceFlow& AddStream(Node& spout, const Recipe& recipe) {
     flow.receiveShadows = false;
     flow.maxLength = 10;
     flow.flowForce = 0.8f;
-    flow.flowSize = 0.115f;
+    flow.flowSize = 0.125f;
     flow.inertion = 0.85f;
     flow.flowSpeed = 9;
     flow.shakingWave = 1.5f;
@@ -108,7 +108,7 @@ SauceFlow& AddStream(Node& spout, const Recipe& recipe) {
     landing.splitHitDistance = 0.6f;
     landing.collisionMask = LayerMask::Default().Without(Layers::Named("Borders")).Without(Layers::Named("Jars"));
     landing.shapeData.CirclePreset(6);
-    landing.shapeData.size = 1.75f;
+    landing.shapeData.size = 1.9f;
     landing.shapeData.beginCapCurve = Curve{{0, 0}, {0.4, 0.9}, {1, 1}};
     landing.shapeData.endCapCurve = Curve{{0, 0}, {0.2, 0.9}, {1, 1}};
     spout.Add<SauceFXSpawner>().fxPrefab = fmt::format("Toppings/Splashes/{}", recipe.name);

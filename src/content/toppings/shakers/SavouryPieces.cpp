@@ -5,7 +5,7 @@ using namespace Shapes;
 
 Shape Pieces::Sesame(int variant) {
     constexpr Color Seeds[] = {Color::Hex(0xF7DFA8), Color::Hex(0xDFA255), Palette::Ink};
-    return Ellipsoid({0.3, 0.5, 0.16}, 6).Taper(1.2f, 0.45f).Turn(90, 0, 0).Paint(Seeds[variant], Gloss::Plastic);
+    return Ellipsoid({0.3, 0.5, 0.16}, 5).Taper(1.2f, 0.45f).Turn(90, 0, 0).Paint(Seeds[variant], Gloss::Plastic);
 }
 
 Shape Pieces::Scallion(int variant) {
@@ -16,7 +16,7 @@ Shape Pieces::Scallion(int variant) {
 
 Shape Pieces::Peppercorn(int variant) {
     constexpr Color Corns[] = {Palette::Soy, Color::Hex(0xD9434A), Color::Hex(0x7D9440)};
-    return Sphere(0.5f, 7).Lumpy(0.07f, 0.3f, variant).Paint(Corns[variant], Gloss::Skin);
+    return Sphere(0.5f, 6).Lumpy(0.07f, 0.3f, variant).Paint(Corns[variant], Gloss::Skin);
 }
 
 Shape Pieces::ChilliFlake(int variant) {

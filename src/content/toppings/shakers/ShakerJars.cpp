@@ -23,7 +23,7 @@ Shape Turned(const Outline& profile, int sides = Sides) {
 Vessel VesselOf(const JarLook& look) {
     const auto body = [&](const Shape& shape) { return shape.Paint(look.body, Gloss::Ceramic); };
     const auto hoop = [&](float radius, float y) {
-        return Torus(radius, 0.055f, Sides, 5).Move(0, y, 0).Paint(look.lid, Gloss::Metal);
+        return Torus(radius, 0.06f, Sides, 4).Move(0, y, 0).Paint(look.lid, Gloss::Metal);
     };
     switch (look.form) {
         case Jar:
@@ -58,16 +58,25 @@ Shape Lid(float radius, Color color) {
     return dome + hole + hole.Move(radius * 0.46f, 0, 0).Ring(6);
 }
 
+/// One of three pieces on a label: sticks lie in a fan, anything else in a small heap.
+Shape Heaped(const Shape& piece, int index) {
+    constexpr Vec3 Heap[] = {{0, 0, 0.2}, {-0.21, 0, -0.14}, {0.21, 0, -0.14}};
+    const Vec3 size = piece.Extent().Size();
+    const float side = index - 1.f;
+    if (size.z > 3 * size.x) return piece.Fit(0.85f).OnFloor(0.03f).Turn(0, 16 * side, 0).Move(0.22f * side, 0, 0);
+    return piece.Fit(0.5f).OnFloor(0.02f + 0.02f * index).Turn(0, 20 * side, 0).Move(Heap[index]);
+}
+
 /// Faces -z from the origin.
 Shape Label(const JarLook& look) {
-    const Shape disc = Cylinder(0.55f, 0.3f, 0.05f, Sides).Move(0, -0.11f, 0).Paint(look.label, Gloss::Plastic);
+    const Shape disc = Cylinder(0.55f, 0.3f, 0, Sides).Move(0, -0.11f, 0).Paint(look.label, Gloss::Plastic);
     const Shape piece = look.piece(0);
     const bool isSmall = piece.TriangleCount() < 85;
     if (!isSmall) return (disc + piece.Fit(0.92f).Scale(1, 0.6f, 1).OnFloor(-0.02f)).Turn(-90, 0, 0);
 
     Shape emblem;
     for (int i = 0; i < Pieces::Variants; ++i) {
-        emblem += look.piece(i).Fit(0.55f).OnFloor(0.02f + 0.02f * i).Move(0, 0, 0.22f).Turn(0, 120 * i, 0);
+        emblem += Heaped(look.piece(i), i);
     }
     return (disc + emblem).Turn(-90, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include "content/kit/Models.h"
 #include "content/toppings/DispenserParts.h"
 #include "content/toppings/shakers/ShakerJars.h"
+#include "content/toppings/shakers/ToppingFloat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/toppings/shakers/SprinkleDecorator.h"
@@ -29,13 +30,13 @@ struct Shaker {
 constexpr Color Ice = Color::Hex(0xD9F4FF), Berry = Color::Hex(0xC92A62), Lime = Color::Hex(0x9BE564);
 
 const Shaker Decorators[] = {
-    {"D_Sesame", {Jar, Paper, Red, Indigo, Pieces::Sesame}, 0.42f, 10},
+    {"D_Sesame", {Jar, Paper, Red, Teal, Pieces::Sesame}, 0.42f, 10},
     {"D_Scallion", {Tin, Green, Steel, White, Pieces::Scallion}, 0.55f, 8},
     {"D_Pepper", {Mill, DarkWood, Steel, Paper, Pieces::Peppercorn}, 0.32f, 10},
     {"D_Coins", {Barrel, Brown, Gold, Indigo, Pieces::Coin}, 0.9f, 5, Emotion::Rich},
     {"D_Earbuds", {Carton, White, Sky, Blue, Pieces::Earbud}, 1.1f, 3, Emotion::AirPods},
     {"D_Rings", {Gem, Purple, Gold, Indigo, Pieces::DiamondRing}, 1.05f, 4, Emotion::Rings},
-    {"D_GummyBears", {Jar, Yellow, Green, White, Pieces::GummyBear}, 1.05f, 4, Emotion::Habibo},
+    {"D_GummyBears", {Jar, Yellow, Green, White, Pieces::GummyBear}, 1.15f, 3, Emotion::Habibo},
     {"D_Gumballs", {Globe, Ice, Red, White, Pieces::Gumball}, 0.62f, 6, Emotion::Bubblegum},
     {"D_RainbowSweets", {Cup, Sky, Purple, White, Pieces::RainbowSweet}, 0.95f, 6, Emotion::Sketols},
     {"D_Caviar", {Tin, Indigo, Gold, Paper, Pieces::Caviar}, 0.62f, 6, Emotion::Caviar},
@@ -54,7 +55,7 @@ const Shaker Decorators[] = {
     {"D_Fries", {Cup, Blue, White, Indigo, Pieces::Fry}, 1.45f, 5, Emotion::Fries},
     {"D_Basketballs", {Globe, Blue, Orange, White, Pieces::Basketball}, 0.8f, 3, Emotion::Sneaker},
     {"D_Pizza", {Carton, Red, White, GoLip, Pieces::PizzaSlice}, 1.3f, 4, Emotion::Pizza},
-    {"D_Burgers", {Cup, Red, Paper, Sky, Pieces::Burger}, 1.1f, 3, Emotion::Burger},
+    {"D_Burgers", {Cup, Red, Paper, Sky, Pieces::Burger}, 1.25f, 2, Emotion::Burger},
 };
 
 const Shaker Spices[] = {
@@ -73,6 +74,7 @@ void BuildPiece(Node& root, const Shaker* shaker, int variant) {
 
     const Vec3 size = Vec3::Max(renderer.mesh->LocalBounds().Size() * Snugness, Vec3::All(LeastThickness));
     root.Add<Collider>().SetBox(size).SetMaterial({.friction = 0.9f, .bounciness = 0.3f});
+    root.layer = ToppingLayer();
     root.Add<Rigidbody>().SetDrag(0.4f, 2);
     root.Add<Sprinkles>().startForce = 5;
 }
@@ -95,7 +97,8 @@ void RegisterPieces(const Shaker& shaker) {
 }
 
 void ShowJar(Node& root, const Shaker& shaker) {
-    SetModel(root, [look = &shaker.look] { return ShakerJar(*look); }).receiveShadows = false;
+    SetModel(root, [look = &shaker.look] { return ShakerJar(*look); });
+    KeepOutOfShadows(root);
 }
 
 /// Answers the mouth.

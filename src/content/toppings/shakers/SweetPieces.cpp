@@ -49,8 +49,9 @@ Shape Pieces::ChocolateEgg(int variant) {
 }
 
 Shape Pieces::CoffeeBean(int variant) {
-    const Shape half = Ellipsoid({0.22, 0.22, 0.5}, 6).Move(0.14f, 0, 0);
-    return half.Mirrored().Paint(Palette::Brown.Darker(0.18f * variant), Gloss::Ceramic);
+    const Shape bean = Ellipsoid({0.36, 0.5, 0.22}, 8).Turn(90, 0, 0);
+    const Shape groove = Ellipsoid({0.05, 0.44, 0.25}, 4).Turn(90, 0, 0).Paint(Palette::Counter);
+    return bean.Paint(Palette::Brown.Darker(0.18f * variant), Gloss::Ceramic) + groove;
 }
 
 Shape Pieces::JellySpaceman(int variant) {

@@ -55,6 +55,9 @@ public:
     void BackToPolka(float t);
     /// Makes the Next button speak for this plate.
     void Select();
+    /// A plate looks the same whether it is the active one or not.
+    void SetAsActive() {}
+    void SetAsInactive() {}
 
     /// Keeps this plate, unlocking it if it is a reward. Ignored unless it rests on the table.
     void OnClickNext();

@@ -1,0 +1,157 @@
+#include <set>
+
+#include "game/customers/reactions/DishMainEffect.h"
+#include "game/toppings/ToppingsTest.h"
+#include "game/toppings/dispensing/DispenserMover.h"
+#include "game/toppings/pour/WidgetDecoratingRate.h"
+#include "game/toppings/sauce/SauceJarDecorator.h"
+#include "game/toppings/sauce/SaucePhaseData.h"
+#include "game/toppings/shakers/DecorationPhaseData.h"
+#include "game/toppings/spice/Flavoring.h"
+#include "game/toppings/stream/Sauce.h"
+
+namespace {
+
+class Pouring : public ToppingsTest {
+protected:
+    static WidgetDecoratingRate& Rate() { return *UIScreens::Instance().GetElement<WidgetDecoratingRate>(); }
+    static ToppingPhase& Phase() { return GameCycle::Instance().currentPhaseTransform->Require<ToppingPhase>(); }
+
+    /// Fixes what the box of the level's last phase holds.
+    static void Stock(std::initializer_list<const char*> common, const char* reward) {
+        auto& data = dynamic_cast<ToppingPhaseData&>(*Runtime::Instance().CurrentLevelData()->levelStages.back());
+        for (const char* name : common) data.commonDecorators.push_back(static_cast<Inventory::Topping*>(Item(name)));
+        data.rewardDecorator = static_cast<Inventory::Topping*>(Item(reward));
+    }
+
+    /// Takes one of the common shakers or jars, and wiggles it over the middle of the dish.
+    void Use(int slot, float seconds) {
+        Hand hand = NewHand();
+        hand.Wait(1);
+        hand.Tap(Hand::Aim(Phase().decorationsBox->decorators.at(slot)->Self().Position()));
+        hand.Wait(0.6f);
+        hand.Press();
+        for (float time = 0; time < seconds; time += Time::StepSeconds) hand.MoveBy({12 * Math::CosDeg(time * 500), 0});
+        hand.Release();
+        hand.Wait(1.5f);
+    }
+};
+
+TEST_F(Pouring, TheBarReachesItsLevelsInOrder) {
+    Start();
+    EXPECT_EQ(Rate().Result(), 100) << "an order with no bar is not marked down";
+
+    struct Case {
+        float green, blue;
+        int level, result;
+    };
+    for (const Case& each : {Case{0.3f, 1, 0, 0}, {0.6f, 1, 1, 60}, {0.66f, 0.7f, 2, 100}, {2.f / 3, 1, 3, 100}}) {
+        Rate().Show(true);
+        Rate().DecorateProgressBar()->SetGreenFill(each.green, false);
+        Rate().DecorateProgressBar()->SetBlueFill(each.blue, false);
+        driver->Wait(3);
+        EXPECT_EQ(Rate().DecorateProgressBar()->level, each.level) << each.green;
+        EXPECT_EQ(Rate().Result(), each.result) << each.green;
+    }
+}
+
+TEST_F(Pouring, PhasesSkipWithoutTheirMechanic) {
+    ConfigureGame(R"("json_levels":{"days":[{"levels":[{"path":"roll_garnished"}]}]})");
+    Start();
+    const LevelReport report = Play(1).front();
+    for (const auto& row : report.rows) EXPECT_NE(row.phase, "Sprinkling");
+}
+
+TEST_F(Pouring, AShakerThrowsTenBurstsThatStayOnTheDish) {
+    StartOn("roll_garnished");
+    Stock({"D_Sesame", "D_Coins"}, "D_Ice");
+    PlayUntil("DecorationPhaseData");
+    Use(0, 9);
+    driver->Wait(3);
+
+    EXPECT_EQ(Phase().decorationsBox->decorators[0]->fuel, 0);
+    EXPECT_EQ(CountNamed(*GameStash::FinishDish, "D_Sesame"), 100);
+    EXPECT_EQ(Rate().DecorateProgressBar()->level, 2) << "the third smile needs the advert";
+    EXPECT_FALSE(GameStash::DishMainEffectPrefab);
+
+    PlayUntil("ORDER_RESULT", Style::Poor);
+    EXPECT_GT(CountNamed(*GameStash::FinishDish, "D_Sesame"), 90);
+    EXPECT_TRUE(Runtime::Instance()._foodDestroyForNextStep.empty());
+}
+
+TEST_F(Pouring, TheRewardShakerWinsTheDishAndIsSavedAtOnce) {
+    StartOn("roll_garnished");
+    Stock({"D_Coins"}, "D_Ice");
+    PlayUntil("DecorationPhaseData");
+    Player(*driver, Style::Good).PlayUntil([] { return Rate().DecorateProgressBar()->level == 3; });
+    NewHand().Tap();
+    Use(0, 1);
+    EXPECT_EQ(GameStash::PersonFinishEmotion, EmotionType::Ice) << "a common shaker used later does not replace it";
+
+    Start();
+    EXPECT_TRUE(Owns("D_Ice"));
+    EXPECT_FALSE(Owns("D_Coins"));
+    EXPECT_NE(Analytics("trackItem").back().find("decorations_box"), std::string::npos);
+}
+
+TEST_F(Pouring, TheLastRewardSauceIsOnlyLent) {
+    StartOn("roll_drizzled");
+    for (const Inventory::Sauce* sauce : Database::Instance().GetItemsByType<Inventory::Sauce>()) {
+        if (sauce->name != "S_Lava") Database::Instance().Grant(sauce);
+    }
+    PlayUntil("ORDER_RESULT");
+    EXPECT_EQ(GameStash::PersonFinishEmotion, EmotionType::Volcano);
+    EXPECT_EQ(Rate().Result(), 100);
+    EXPECT_FALSE(Owns("S_Lava"));
+}
+
+TEST_F(Pouring, SauceLaysTrailsOnTheDishUntilTheJarIsEmpty) {
+    StartOn("roll_drizzled");
+    PlayUntil("SaucePhaseData");
+    auto& jar = dynamic_cast<SauceJarDecorator&>(*Phase().decorationsBox->decorators[0]);
+    jar.currentAmount = 2;
+    Use(0, 5);
+
+    EXPECT_FALSE(jar.flowEmiter->isActive);
+    EXPECT_EQ(Rate().Result(), 60);
+    size_t points = 0;
+    for (const Sauce* trail : GameStash::FinishDish->GetAllInChildren<Sauce>()) points += trail->particles.size();
+    EXPECT_GT(points, 50u);
+}
+
+TEST_F(Pouring, SpiceVisitsEveryPieceAndThenLeavesTheView) {
+    StartOn("roll_garnished");
+    PlayUntil("SprinklingPhaseData");
+    const Ref<Flavoring> flavoring = Scenes::Find<Flavoring>();
+    PlayUntil("DecorationPhaseData");
+    EXPECT_EQ(CountNamed(*GameStash::FinishDish, "GoldLeaf"), 12 * std::ssize(GameStash::RollsOnPlate));
+    EXPECT_FALSE(flavoring->Self().IsActive());
+}
+
+TEST_F(Pouring, SpiceSkipsWhenThePiecesAreGone) {
+    StartOn("roll_garnished");
+    PlayUntil("RollsSurvingPhaseData");
+    driver->Wait(1);
+    GameStash::RollsOnPlate = {Ref<Node>()};
+    EXPECT_TRUE(driver->WaitUntil([] { return RunningPhase() == "DecorationPhaseData"; }));
+}
+
+TEST_F(Pouring, EveryToppingCanBeHadAndPlaysAnEffectOfItsOwn) {
+    Start();
+    std::set<EmotionType> emotions;
+    for (const Inventory::Item* item : Database::Instance().Items()) {
+        const auto* topping = dynamic_cast<const Inventory::Topping*>(item);
+        if (!topping) continue;
+        SCOPED_TRACE(item->name);
+        const auto& dispenser = topping->decoratorPrefabSoft.Require<Dispenser>();
+        EXPECT_EQ(bool(dispenser.DishMainEFfect()), topping->isRewardDecorator);
+        if (!topping->isRewardDecorator) continue;
+
+        EXPECT_TRUE(item->canBuy) << "any of them may be the last reward, which only the shop gives";
+        EXPECT_TRUE(dispenser.DishMainEFfect()->CanPlay(dispenser.customEmotion));
+        EXPECT_TRUE(emotions.insert(dispenser.customEmotion).second);
+    }
+    EXPECT_GE(emotions.size(), 30u);
+}
+
+}  // namespace

@@ -157,13 +157,14 @@ TEST_F(TakeAwayTest, ASurfaceWithNoSoupYetRipplesWithoutASplash) {
     StartLevel("soup_chilli_1");
     Node& surface = Instantiate(Prefab<SoupFill>("Kitchen/Dishes/SoupBowl")).SoupPlane();
     WaterCollision& water = surface.Require<WaterCollision>();
+    const int childrenBefore = surface.ChildCount();
     water.DoWave(surface.Position(), 13);
     water.DoWave(surface.Position(), 13);
     driver->Step();
     const Material& material = surface.Require<MeshRenderer>().OwnMaterial();
     EXPECT_NEAR(material.GetFloat("_WaveAmplitude1"), 19.11f, 0.01f);
     EXPECT_EQ(material.GetFloat("_WaveAmplitude2"), 0);
-    EXPECT_EQ(surface.ChildCount(), 0);
+    EXPECT_EQ(surface.ChildCount(), childrenBefore);
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 #include "game/toppings/ToppingsTest.h"
 #include "game/toppings/dishes/Souce.h"
 #include "game/toppings/plates/Plate.h"
-#include "game/toppings/plates/PlateSwitchPhase.h"
+#include "game/toppings/plates/PlateSwitchPhaseData.h"
 
 namespace {
 
 class PlateChoice : public ToppingsTest {
 protected:
-    void SetUp() override { StartOn("roll_garnished"); }
+    void SetUp() override {
+        StartOn("roll_garnished");
+        auto& phases = Runtime::Instance().CurrentLevelData()->levelStages;
+        auto choice = std::make_unique<PlateSwitchPhaseData>();
+        choice->phaseSoft = "Toppings/PlatePhase";
+        phases.insert(std::ranges::find(phases, "RollsSurvingPhaseData", &GamePhase::Name), std::move(choice));
+    }
 
     /// Plays up to the moment at which the first plate lies on the table and taps are heard.
     void ReachShelf() {

@@ -144,8 +144,12 @@ TEST_F(Pouring, EveryToppingCanBeHadAndPlaysAnEffectOfItsOwn) {
         if (!topping) continue;
         SCOPED_TRACE(item->name);
         const auto& dispenser = topping->decoratorPrefabSoft.Require<Dispenser>();
-        EXPECT_EQ(bool(dispenser.DishMainEFfect()), topping->isRewardDecorator);
-        if (!topping->isRewardDecorator) continue;
+        if (!dispenser.DishMainEFfect()) {
+            EXPECT_FALSE(topping->isRewardDecorator);
+            continue;
+        }
+
+        EXPECT_FALSE(item->isStarter);
 
         EXPECT_TRUE(item->canBuy) << "any of them may be the last reward, which only the shop gives";
         EXPECT_TRUE(dispenser.DishMainEFfect()->CanPlay(dispenser.customEmotion));

@@ -69,7 +69,7 @@ constexpr Field<SdkSettings> SdkFields[] = {
     {"interstitials", &SdkSettings::interstitials},
     {"rewarded", &SdkSettings::rewarded},
     {"consent", &SdkSettings::consent},
-    {"store_url", &SdkSettings::store_url},
+    {"store_host", &SdkSettings::store_host},
     {"support_url", &SdkSettings::support_url},
 };
 

@@ -11,7 +11,7 @@ struct SdkSettings {
     int interstitials = 0;  ///< 1: interstitial cards are shown.
     int rewarded = 1;       ///< 1: rewarded cards are offered.
     int consent = 0;        ///< 1: privacy-consent rules apply to the player.
-    std::string store_url;
+    std::string store_host;
     std::string support_url;
 };
 

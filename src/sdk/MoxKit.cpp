@@ -67,8 +67,9 @@ const SdkSettings& sdkSettings() {
     return state.current.sdk;
 }
 
-const std::string& storeUrl() {
-    return state.current.sdk.store_url;
+std::string storeUrl() {
+    const std::string& host = state.current.sdk.store_host;
+    return host.empty() ? "" : "https://" + host + "/store/apps/details?id=com.quorvel.app";
 }
 
 bool hasMessage(const std::string& key) {

@@ -29,7 +29,7 @@ const MoxKitGameConfig& gameConfig();
 /// The shipped values alone, to fall back on when an overriding table is malformed.
 const MoxKitGameConfig& shippedGameConfig();
 /// Address of the game's store page; empty when it has none.
-const std::string& storeUrl();
+std::string storeUrl();
 
 bool hasMessage(const std::string& key);
 /// The English text for a key; empty when there is none.

@@ -114,7 +114,7 @@ void Driver::SetDrawing(bool on) {
 Image Driver::Picture() {
     StartDisplay();
     display->Draw(Graphics::Unready::Wait);
-    return Graphics::ReadFrame();
+    return Graphics::ReadWindow();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -38,7 +38,7 @@ void SetUpEye(Eye& eye) {
     eye.snapshotCamera = node.AddChild("SnapshotCamera").Add<Camera>();
     // At an order table these lie over the customer's head and over the near edge of the counter.
     eye.roadmapPosition = node.AddChild("RoadmapPosition", {0, 3.1, 10});
-    eye.startButtonPosition = node.AddChild("StartButtonPosition", {0, -3.05, 10});
+    eye.startButtonPosition = node.AddChild("StartButtonPosition", {0, -3.38, 10});
 }
 
 void SetUpRuntime(Runtime& runtime) {

@@ -112,8 +112,8 @@ void RegisterRatingContent() {
 WidgetOrder& AddOrderBubble(Node& canvas) {
     constexpr float TipAt = 0.22f;
     Node& root = Group(canvas, "Order");
-    Node& cloud = Group(root, "Cloud", Sized(300, 290).Pivot({TipAt, 0}));
-    UiImage& bubble = Bubble(cloud, At({0, 12}, {290, 256}), TipAt);
+    Node& cloud = Group(root, "Cloud", Sized(270, 290).Pivot({TipAt, 0}));
+    UiImage& bubble = Bubble(cloud, At({0, 0}, {260, 232}), TipAt);
     bubble.raycastTarget = true;
     bubble.Self().name = "OrderBubble";
     Animator::AddTo(bubble.Self(), AnimationClip("float", 2.4f).Move("", Oscillate(Vec3{0, 7, 0}, 2.4f)).Loop());
@@ -121,12 +121,12 @@ WidgetOrder& AddOrderBubble(Node& canvas) {
     return root.Add<WidgetOrder>([&](WidgetOrder& widget) {
         using enum LevelData::LevelOrderType;
         widget.orderCloud = cloud;
-        widget.orderImage = Picture(bubble, Sized(200), "orders/roll");
+        widget.orderImage = Picture(bubble, Sized(184), "orders/roll");
         widget._startLevelButton = bubble.Self().Add<UiButton>();
         widget.neededOrderIngredientParent = Group(bubble, "Needed");
         widget.wrongOrderIngredientParent = Group(bubble, "Wrong");
         widget.orderIngredientParent = Group(bubble, "Ingredients");
-        widget.bubbleOffset = {0, -4.6, 5.4};
+        widget.bubbleOffset = {0, -6.4, 5.9};
         for (const auto& [type, icon] : {std::pair{ROLL, "roll"},
                                          {SASHIMI, "sashimi"},
                                          {Noodles, "noodles"},

@@ -5,12 +5,17 @@
 #include "engine/render/AssetWorkers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/frame/CameraPass.h"
+#include "engine/render/frame/Margins.h"
+#include "engine/render/gl/GpuMargins.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/WarmUp.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 
 namespace Graphics {
 namespace {
@@ -20,7 +25,10 @@ constexpr int DefaultQualityLevel = 1;
 constexpr Color EmptyBackground = Color::Hex(0x27407A);
 
 std::unique_ptr<Painter> painter;
+std::optional<GpuMargins> margins;
 RenderStats lastStats;
+std::optional<std::chrono::steady_clock::time_point> lastFrameTime;
+Event<float>& frameDrawn = RunStatic<Event<float>>();
 int& qualityLevel = RunStatic<int>(DefaultQualityLevel);
 
 void DrawIntoTexture(const Camera& camera, Unready unready) {
@@ -35,6 +43,13 @@ float FirstSeenDepth(std::span<const Camera* const> cameras) {
         if (camera->coversScreen && camera->coversScreen()) depth = camera->depth;
     }
     return depth;
+}
+
+void ReportFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto before = std::exchange(lastFrameTime, now)) {
+        frameDrawn.Raise(std::chrono::duration<float>(now - *before).count());
+    }
 }
 
 }  // namespace
@@ -53,6 +68,8 @@ void Start() {
 
 void Stop() {
     AssetWorkers::Stop();
+    margins.reset();
+    lastFrameTime.reset();
     painter.reset();
     GlName::ForgetAll();
 }
@@ -81,10 +98,19 @@ void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay) {
     }
     if (overlay) passes.push_back(OverlayPass(overlay, unready));
     lastStats = painter->DrawFrame(passes, background, Screen::PlayArea().width, Screen::PlayArea().height);
+    ReportFrame();
+}
+
+Event<float>& OnFrame() {
+    return frameDrawn;
 }
 
 void Present() {
-    if (painter && painter->Frame()) painter->Frame()->CopyToWindow(Screen::PlayArea());
+    if (!painter || !painter->Frame()) return;
+    painter->Frame()->CopyToWindow(Screen::PlayArea());
+    if (Margins::Areas().empty()) return margins.reset();
+    if (!margins || !margins->FitsWindow()) margins.emplace();
+    margins->CopyToWindow();
 }
 
 void Finish() {
@@ -93,6 +119,13 @@ void Finish() {
 
 Image ReadFrame() {
     return painter && painter->Frame() ? painter->Frame()->Read() : Image{};
+}
+
+Image ReadWindow() {
+    if (Margins::Areas().empty()) return ReadFrame();
+    Image window = Margins::Paint();
+    window.Draw(ReadFrame(), Screen::PlayArea().x, Screen::PlayArea().y);
+    return window;
 }
 
 RenderStats Stats() {

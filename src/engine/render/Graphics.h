@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/flow/Event.h"
 #include "engine/render/Image.h"
 
 #include <functional>
@@ -33,12 +34,16 @@ bool IsStarted();
 
 /// Draws every camera, then `overlay` (in screen space), off screen at the play area's size.
 void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay = {});
-/// Copies the frame to the window's back buffer; the caller swaps.
+/// Raised after each frame but the first, with the seconds of the wall clock since the one before.
+Event<float>& OnFrame();
+/// Copies the frame and its margins to the window's back buffer; the caller swaps.
 void Present();
 /// Waits until the frame is complete.
 void Finish();
 /// The last frame: the play area, opaque.
 Image ReadFrame();
+/// The same as the window shows it, with its margins.
+Image ReadWindow();
 RenderStats Stats();
 
 /// 0: no multisampling and plain shadows. 1: the intended look. 2: finer shadows.

@@ -119,6 +119,10 @@ void Image::Draw(const Image& other, int x, int y) {
     }
 }
 
+void Image::FlipRows() {
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}
+
 Image Image::Resized(int newWidth, int newHeight) const {
     Image result(newWidth, newHeight);
     if (Empty() || result.Empty()) return result;

@@ -39,5 +39,7 @@ struct Image {
 
     /// Lays another image over this one with its top left at (x, y); what falls outside is dropped.
     void Draw(const Image& other, int x, int y);
+    /// Turns it upside down, to or from the row order of GL.
+    void FlipRows();
     Image Resized(int newWidth, int newHeight) const;
 };

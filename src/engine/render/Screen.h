@@ -3,7 +3,7 @@
 #include "engine/math/Vec2.h"
 
 /// The play area. Screen space is reference pixels from its bottom left, y up, whatever the window: a window of
-/// another shape shows all of it, centred between plain bars.
+/// another shape shows all of it, centred between margins.
 namespace Screen {
 
 constexpr float Width = 1080;

@@ -122,3 +122,17 @@ TEST_F(PictureTest, EveryShaderCompilesAtEveryQuality) {
         EXPECT_FALSE(IsColor(SeenAt({}), Color::Black));
     }
 }
+
+TEST_F(PictureTest, TheWindowsPictureHasTheFrameBetweenOpaqueMargins) {
+    camera.backgroundColor = Red;
+    for (const auto& [width, height] : {std::pair{270, 585}, {301, 240}, {271, 480}}) {
+        Screen::SetWindowSize(width, height);
+        Graphics::DrawFrame(Unready::Wait);
+        Graphics::Present();
+        const Image picture = Graphics::ReadWindow();
+        const Screen::Viewport area = Screen::PlayArea();
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(width, height));
+        EXPECT_EQ(std::ranges::count(picture.pixels, Pixel::From(Red)), area.width * area.height);
+        EXPECT_EQ(std::ranges::count(picture.pixels, 255, &Pixel::a), width * height);
+    }
+}

@@ -63,6 +63,14 @@ Shape Curtain(const Theme& theme, int flaps) {
            Capsule({-half, 0, 0}, {half, 0, 0}, 0.45f, 5).Paint(Palette::Bamboo);
 }
 
+/// The same without emblems, so that it is a calm ground for the top row of the interface.
+Shape Valance(const Theme& theme, int flaps) {
+    constexpr float FlapWidth = 5.6f, Drop = 8;
+    const Shape flap = Cutout(RoundedRect(FlapWidth - 0.14f, Drop, 0.5f, 3), theme.cloth) +
+                       Panel(FlapWidth - 0.14f, 0.16f, Palette::Paper).Move(0, 0.5f - Drop / 2, -0.05f);
+    return flap.Move(0, -Drop / 2, 0).Row(flaps, {FlapWidth, 0, 0});
+}
+
 Shape Shelf(const Theme& theme, const Shape& left, const Shape& middle, const Shape& right) {
     const Shape things = left.Move(-6, 0, 0) + middle + right.Move(6, 0, 0);
     return (Beam({23, 1, 5}, theme.trim).Move(0, -0.5f, 0) + things.Scale(1.3f)).Move(0, 0, -2.6f);
@@ -196,7 +204,7 @@ Shape Walls::OrderDressing(const Theme& theme) {
         Beam({1.6, LintelY - FloorY, 1.8}, theme.trim).Row(2, {36, 0, 0}).Move(0, (LintelY + FloorY) / 2, 0);
     const Shape ornaments = theme.ornaments[0]().Move(-32, 10, -0.5f) + theme.ornaments[1]().Move(32, 10, -0.5f);
     const Shape dressing = Window(theme, 56).Move(0, 8.5f, 0) + lanterns.Move(0, LanternY, -3.5f) + posts + ornaments +
-                           Curtain(theme, 6).Move(0, CurtainY, -2.4f);
+                           Valance(theme, 6).Move(0, CurtainY, -2.4f);
     return dressing.Move(0, 0, OrderWall);
 }
 
@@ -214,7 +222,7 @@ Shape Walls::End(const Theme& theme, int side) {
 }
 
 Shape Walls::NewYearDressing() {
-    constexpr float SwagWidth = 12, Sag = 2.2f;
+    constexpr float SwagWidth = 12, Sag = 1.6f;
     const auto wireAt = [](float x) { return Vec3(x, -Sag * Math::CosDeg(180 * x / SwagWidth), 0); };
     const Color colors[] = {Palette::Gold, Palette::Pink, Palette::Sky, Palette::Avocado, Palette::Orange};
     Shape swag = Tube({wireAt(-6), wireAt(-3), wireAt(0), wireAt(3), wireAt(6)}, 0.09f, 3, 2).Paint(Palette::Nori);
@@ -226,5 +234,5 @@ Shape Walls::NewYearDressing() {
     const Shape flakes =
         (flake.Move(12.6f, 4.5f, 0) + flake.Scale(0.7f).Move(11, 0.4f, 0) + flake.Scale(0.6f).Move(14.4f, 1.2f, 0))
             .Mirrored();
-    return swag.Row(3, {SwagWidth, 0, 0}).Move(0, 22.5f, OrderWall - 3) + flakes.Move(0, 0, OrderWall - 0.2f);
+    return swag.Row(3, {SwagWidth, 0, 0}).Move(0, RailY, OrderWall - 1.2f) + flakes.Move(0, 0, OrderWall - 0.2f);
 }

@@ -41,5 +41,5 @@ void RegisterDayMapTemplates() {
 
 void AddDayMaps(MainScene& scene) {
     BuildMap(scene.AddElement<WidgetLocationMapOnStartScreen>(UiLayer::Hud, "StartDayMap"), {0, -152});
-    BuildMap(scene.AddElement<WidgetLocationMap>(UiLayer::Wallet, "WinDayMap", {TypeScreen::WIN_GAME}), {0, -300});
+    BuildMap(scene.AddElement<WidgetLocationMap>(UiLayer::Wallet, "WinDayMap", {TypeScreen::WIN_GAME}), {0, -152});
 }

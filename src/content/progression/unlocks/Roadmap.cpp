@@ -60,8 +60,8 @@ void BuildRoadmap(WidgetRoadmap& roadmap) {
     roadmap.flare = Picture(roadmap._roadMapUI, At(Anchor::TopRight, {-22, -12}, 44), "sparkle", UiColor::Gold).Self();
 
     // The sheets hang from a rail that is as long as they need.
-    RowLayout& row = Row(map, "Sheets", At({0, 32}, {640, SheetSize.y}), 12);
-    row.Self().SetLocalScale(0.88f);
+    RowLayout& row = Row(map, "Sheets", At({0, 26}, {640, SheetSize.y}), 12);
+    row.Self().SetLocalScale(0.74f);
     row.fitWidth = true;
     row.padding = {22, 0};
     Place railPlace{Anchor::TopLeft, Anchor::TopRight, {0, -10}, {0, 22}};

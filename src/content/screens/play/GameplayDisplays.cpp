@@ -12,15 +12,16 @@ namespace {
 
 /// The middle of the top row, from the top edge.
 constexpr float HeaderY = -96;
+constexpr float HomeY = -228;
 constexpr float ButtonSide = 124;
 constexpr Vec2 TagSize{330, 116};
 
 void AddButtons(GameplayDisplay& display) {
+    // The display slides the home button to 125 below its rail, from behind the pause button.
+    Node& homeRail = Group(display, "HomeRail", At(Anchor::TopLeft, {96, HomeY + 125}, 0));
+    display.homeButton = RoundButton(homeRail, "Home", At(Anchor::Top, {0, -125}, 96), Tone::Blue, "home");
     display._pauseButton =
         IconButton(display, "Pause", At(Anchor::TopLeft, {96, HeaderY}, ButtonSide), Tone::Blue, "pause");
-    // The display slides the home button to 125 below the top of this, which brings it level with the pause button.
-    Node& homeRail = Group(display, "HomeRail", At(Anchor::TopLeft, {228, HeaderY + 125}, 0));
-    display.homeButton = IconButton(homeRail, "Home", At(Anchor::Top, {0, -125}, 110), Tone::Teal, "home");
     display.emojiPosition = Group(display, "EmojiPosition", At({0, 360}, 0));
 }
 
@@ -49,7 +50,7 @@ void AddBonusDisplay(MainScene& scene) {
     display.bonusLevelLocalization = "header_bonus_level";
 
     Node& header = Group(display, "Header", At(Anchor::Top, {0, HeaderY + 60}, 0));
-    UiText& title = Tag(header, At({-20, -60}, {400, TagSize.y}), "", Tone::Purple);
+    UiText& title = Tag(header, At({0, -60}, {400, TagSize.y}), "", Tone::Purple);
     display.bonusLevelText = RectTransform::Of(title.Self().Parent());
     display.label0 = Localize(title, display.bonusLevelLocalization);
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* RowPath = "Screens/ResultRow";
 constexpr const char* CoinPath = "Screens/Coin";
-constexpr Vec2 RowSize{124, 132};
+constexpr Vec2 RowSize{100, 140};
+/// From the top left corner to that of the card with the rows.
+constexpr Vec2 CardCorner{34, -32};
 /// A coin has landed by the time that the money is booked, a second after the last one set out.
 constexpr float CoinLife = 1, CoinWait = 0.5f;
 
@@ -37,9 +39,9 @@ constexpr std::pair<OrderPhaseType, const char*> PhaseIcons[] = {
 
 void BuildRow(Node& root) {
     auto& row = Put(root, At({}, RowSize)).Add<OrderResultItem>();
-    Picture(root, Fill(), UiSkin::Panel(Tone::Cream, 34));
-    row._orderPhaseImage = Picture(root, At({0, 8}, 100), "sushi");
-    row._smilePhaseImage = Picture(root, At(Anchor::Bottom, {0, -4}, 72), "smile");
+    Patch(root, At(Anchor::Top, {0, -50}, 100), UiColor::Well, 26);
+    row._orderPhaseImage = Picture(root, At(Anchor::Top, {0, -47}, 86), "sushi");
+    row._smilePhaseImage = Picture(root, At(Anchor::Bottom, {0, 26}, 66), "smile");
 }
 
 void BuildCoin(Node& root) {
@@ -61,10 +63,10 @@ void RegisterResultParts() {
 }
 
 void AddRowsAndCoins(OrderResultScreen& screen) {
-    const Place topEdge = At(Anchor::TopLeft, {34, -34}, {680, 320}).Pivot(Anchor::TopLeft);
-    GridLayout& rows = Grid(screen, "Rows", topEdge, 5, RowSize, 12);
-    rows.align = Anchor::TopLeft;
-    rows.spacing.y = 44;
+    RowLayout& rows = Row(screen, "Rows", At(Anchor::TopLeft, CardCorner, {0, 184}).Pivot(Anchor::TopLeft), 10);
+    rows.fitWidth = true;
+    rows.padding = {18, 26, 18, 18};
+    Picture(rows, Fill(), UiSkin::Panel(Tone::Cream, 40)).Self().Add<LayoutElement>().ignoreLayout = true;
     screen._phasesSpawnPoint = rows.Self();
     screen._awardInfoPanel = rows.Self().Add<CanvasGroup>();
     screen._orderResultItemTemplate = RowPath;
@@ -76,14 +78,16 @@ void AddRowsAndCoins(OrderResultScreen& screen) {
     screen.teaBankTransform = Group(screen, "JarMarker", Sized(0));
 }
 
-UiText& AddMoneyPanel(OrderResultScreen& screen, Vec2 fromBottom) {
-    UiText& figure = Counter(screen, At(Anchor::Bottom, fromBottom, {230, 78}), "coin", "0");
-    screen.moneyPanel = figure.Self().Parent();
-    screen._moneyImageTransform = IconOf(screen.moneyPanel).Self();
+UiText& AddMoneyPanel(OrderResultScreen& screen) {
+    const Place belowRows = At(Anchor::TopLeft, CardCorner + Vec2(123, -242), {224, 90});
+    UiImage& tag = Picture(screen, belowRows, UiSkin::Panel(Tone::Cream, 36));
+    screen.moneyPanel = tag.Self();
+    screen._moneyImageTransform = Picture(tag, At(Anchor::Left, {48, 6}, 66), "coin").Self();
+    UiText& figure = Label(tag, At(Anchor::Right, {-76, 6}, {128, 70}), "0", 52);
 
-    Node& badge = Group(screen.moneyPanel, "PlateBadge", At(Anchor::Left, {-140, 0}, {210, 66}));
+    Node& badge = Group(tag, "PlateBadge", At(Anchor::Bottom, {6, -44}, {210, 62}));
     Patch(badge, Fill(), Tone::Purple.face);
-    Picture(badge, At(Anchor::Left, {22, 0}, 86), "screens/phase_plate");
+    Picture(badge, At(Anchor::Left, {24, 0}, 76), "screens/phase_plate");
     Caption(badge, Fill({66, 0, 12, 0}), "", 40, Tone::Purple);
     screen._boostByPlatePanel = badge;
     return figure;

@@ -9,8 +9,8 @@ class WidgetBonusScale;
 
 /// Gives a result screen its rows along the top edge, its coins and the jar's marker.
 void AddRowsAndCoins(OrderResultScreen& screen);
-/// The order's money, with the plate's badge at its side. It answers the figure.
-UiText& AddMoneyPanel(OrderResultScreen& screen, Vec2 fromBottom);
+/// The order's money on a tag below the rows, with the plate's badge below that. It answers the figure.
+UiText& AddMoneyPanel(OrderResultScreen& screen);
 /// The words on the plate's badge.
 UiText& PlateBadgeText(const OrderResultScreen& screen);
 /// The take button with a coin and the advert money on it, and the decline link. It answers the figure, whose parent

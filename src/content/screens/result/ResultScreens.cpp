@@ -16,18 +16,12 @@ using namespace Ui;
 namespace {
 
 /// Heights above the bottom edge.
-constexpr float MoneyY = 326, OfferY = 190, ScaleY = 120;
-
-/// A point near the bottom edge, moved up when the game shows the kit's banner there.
-Vec2 Footer(float x, float y) {
-    constexpr float BannerHeight = 100;
-    return {x, y + (MoxKit::gameConfig().disableAutoBanner == 1 ? BannerHeight : 0)};
-}
+constexpr float OfferY = 196, ScaleY = 76;
 
 ScreenOrderCompletionDefault& AddDefault(AnyNode parent) {
     auto& screen = Group(parent, "Default").Add<ScreenOrderCompletionDefault>();
     AddRowsAndCoins(screen);
-    screen.moneyCountText = AddMoneyPanel(screen, Footer(10, MoneyY));
+    screen.moneyCountText = AddMoneyPanel(screen);
     screen._boostByPlateText = PlateBadgeText(screen);
     screen.moneyRewardCountText =
         AddMoneyOffer(screen, Group(screen, "Offer").Add<AdsMediator>(), Footer(0, OfferY), 600);
@@ -40,7 +34,7 @@ Screen& AddWithScale(AnyNode parent, std::string name) {
     auto& screen = Group(parent, std::move(name)).Add<Screen>();
     AddRowsAndCoins(screen);
     screen.bonusScale = AddBonusScale(screen, Footer(ScaleX, ScaleY));
-    screen.moneyCount = AddMoneyPanel(screen, Footer(OfferX + 116, MoneyY));
+    screen.moneyCount = AddMoneyPanel(screen);
     Localize(PlateBadgeText(screen), "result_plate_bonus");
 
     AdsMediatorVarnel& offer = Group(screen, "Offer").template Add<AdsMediatorVarnel>();

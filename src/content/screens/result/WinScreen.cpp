@@ -46,7 +46,7 @@ UiText& LeftAligned(UiText& text) {
 }
 
 void AddPost(ScreenWinGame& screen) {
-    UiImage& card = Panel(screen, At({0, 20}, {740, 940}));
+    UiImage& card = Panel(screen, At({0, -46}, {740, 940}));
     screen.instagramPanel = card.Self();
     UiImage& frame = Patch(card, At({0, 50}, {660, 580}), UiColor::Well, 8);
     frame.Self().Add<RectMask>();
@@ -76,14 +76,14 @@ void AddWinScreen(MainScene& scene) {
     screen.background = FadingShade(screen);
     AddPost(screen);
 
-    screen.levelNumberText = Ribbon(screen, At(Anchor::Top, {0, -250}, {700, 150}), "");
+    screen.levelNumberText = Ribbon(screen, At(Anchor::Top, {0, -322}, {700, 130}), "");
     screen.levelNumberLent = screen.levelNumberText->Self().Parent();
-    screen._resultTitle = Title(screen.levelNumberLent, At(Anchor::Bottom, {0, -50}, {800, 120}), "", 100);
+    screen._resultTitle = Title(screen.levelNumberLent, At(Anchor::Bottom, {0, -36}, {800, 100}), "", 80);
     screen._completedColor = UiColor::Gold;
 
     screen.moneyCountText = Counter(screen, At(Anchor::TopRight, {-180, -96}, {290, 88}), "coin", "0");
     screen.moneyIconWallet = IconOf(screen.moneyCountText->Self().Parent()).Box();
-    screen.profitText = Amount(screen, At(Anchor::Bottom, {0, 370}, {500, 130}), "coin", "");
+    screen.profitText = Amount(screen, At(Anchor::Bottom, {0, 336}, {500, 110}), "coin", "");
     screen.profitPanel = screen.profitText->Self().Parent();
     screen.moneyIconProfit = IconOf(screen.profitPanel).Self();
     screen.moneyIconTemplate = MoneyIconPath;

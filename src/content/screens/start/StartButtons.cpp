@@ -1,4 +1,5 @@
 #include "content/core/ui/Controls.h"
+#include "content/screens/Parts.h"
 #include "content/screens/start/StartButtonFrames.h"
 #include "content/screens/start/StartParts.h"
 #include "engine/animation/ClipPlayer.h"
@@ -51,7 +52,7 @@ SliceButton& AddSliceButton(AnyNode parent) {
 void AddStartButtons(ScreenStartGame& screen) {
     Node& parent = Group(screen, "StartButtons", At(Anchor::Bottom, {0, 200}, 0));
     screen.startButtonsParent = parent;
-    Node& holder = Group(parent, "Breathing", Sized(0));
+    Node& holder = Group(Group(parent, "Footer", At(Footer(0, 0), 0)), "Breathing", Sized(0));
     ClipPlayer::AddTo(holder, AnimationClip("Breathe", 1.6f).Grow("", {{0, 1}, {0.8, 1.035}, {1.6, 1}}).Loop());
 
     auto& roll = AddStartButton<RollButton>(holder, "start_roll", "orders/roll");

@@ -5,7 +5,7 @@
 class ScreenStartGame;
 
 /// The restaurant's button in the bottom left corner, at which the tutorials point.
-constexpr Ui::Place RoomButtonPlace = Ui::At(Anchor::BottomLeft, {128, 212}, {196, 200});
+Ui::Place RoomButtonPlace();
 
 void AddStartButtons(ScreenStartGame& screen);
 /// The shades, and above them the focus layer with the texts and the finger.

@@ -20,18 +20,18 @@ CustomButton& AddCornerButton(AnyNode parent, std::string name, const Place& pla
                               const std::string& key) {
     auto& button = Button<CustomButton>(parent, std::move(name), place, tone, "");
     button.reusable = true;
-    Picture(button, At({0, 64}, 140), picture);
-    Localize(Caption(button, At({0, -38}, {180, 60}), "", 46, tone), key);
+    Picture(button, At({0, 58}, 128), picture);
+    Localize(Caption(button, At({0, -30}, {160, 56}), "", 42, tone), key);
     return button;
 }
 
 void AddRoomButton(ScreenStartGame& screen) {
     screen._startButtonTransform = Group(screen, "RoomButtonHome");
-    CustomButton& button =
-        AddCornerButton(screen._startButtonTransform, "Room", RoomButtonPlace, Tone::Teal, "restaurant", "start_room");
+    CustomButton& button = AddCornerButton(screen._startButtonTransform, "Room", RoomButtonPlace(), Tone::Teal,
+                                           "restaurant", "start_room");
     button.noShowingAnimation = true;
     screen.upgradeRoomButton = button;
-    Node& badge = *Badge(button, At(Anchor::TopRight, {-10, 0}, 68), "!").Self().Parent();
+    Node& badge = *Badge(button, At(Anchor::TopRight, {-6, 0}, 60), "!").Self().Parent();
     badge.Add<Pulse>();
     screen.roomUpgradeNotification = badge;
 }
@@ -45,17 +45,22 @@ void AddSettings(ScreenStartGame& screen) {
 
 }  // namespace
 
+Ui::Place RoomButtonPlace() {
+    return At(Anchor::BottomLeft, Footer(120, 136), {172, 176});
+}
+
 void AddStartScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenStartGame>(UiLayer::Menus, "ScreenStartGame", {TypeScreen::START_GAME});
     // Inactive, so that nothing in it runs before it is first shown.
     screen.Self().SetActive(false);
 
-    screen._vipPanelStar = AddVipPanel(screen.Self(), At(Anchor::Bottom, {0, 570}, {520, 200}));
+    screen._vipPanelStar = AddVipPanel(screen.Self(), At(Anchor::Bottom, Footer(0, 500), {520, 200}));
     screen.vipPlashke = screen._vipPanelStar->Self();
     Localize(Tag(screen.vipPlashke, At(Anchor::Top, {0, 14}, {300, 88}), "", Tone::Gold), "header_vip_guest");
-    screen.SetKeysTargetTransform(RectTransform::Of(Group(screen, "Keys", At(Anchor::Bottom, {0, 390}, {330, 110}))));
+    screen.SetKeysTargetTransform(
+        RectTransform::Of(Group(screen, "Keys", At(Anchor::Bottom, Footer(0, 300), {330, 110}))));
 
-    Place shopPlace = RoomButtonPlace;
+    Place shopPlace = RoomButtonPlace();
     shopPlace.anchorMin = shopPlace.anchorMax = Anchor::BottomRight;
     shopPlace.offset.x *= -1;
     screen.inventoryButton = AddCornerButton(screen, "Shop", shopPlace, Tone::Blue, "shop", "start_shop");

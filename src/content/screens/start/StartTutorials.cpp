@@ -1,4 +1,5 @@
 #include "content/core/ui/Controls.h"
+#include "content/screens/Parts.h"
 #include "content/screens/start/StartParts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/screens/start/ScreenStartGame.h"
@@ -23,11 +24,11 @@ Node& Inscribe(UiImage& card, const std::string& key, std::string_view picture, 
 }
 
 Node& AddCard(AnyNode parent, const std::string& key, std::string_view picture, Tone tone) {
-    return Inscribe(Panel(parent, At({0, 60}, CardSize)), key, picture, tone);
+    return Inscribe(Panel(parent, At({0, 80}, CardSize)), key, picture, tone);
 }
 
 Node& AddFinger(AnyNode layer) {
-    Node& finger = Group(layer, "Finger", At(RoomButtonPlace.anchorMin, RoomButtonPlace.offset + Vec2(70, 50), 0));
+    Node& finger = Group(layer, "Finger", At(Anchor::BottomLeft, RoomButtonPlace().offset + Vec2(70, 50), 0));
     finger.SetLocalEuler({0, 0, 100});
     Node& hand = PointingHand(finger).Self();
     ClipPlayer::AddTo(hand, AnimationClip("Point", 0.8f).Move("", {{0, {}}, {0.4, {14, -44, 0}}, {0.8, {}}}).Loop());
@@ -49,7 +50,7 @@ void AddStartTutorials(ScreenStartGame& screen) {
     AddCard(screen._toturialInfoGroup, "start_tutorial_room", "restaurant", Tone::Red);
 
     screen._extraToturialInfoGroup = AddInfoGroup(layer, "ExtraInfo");
-    UiImage& cloud = Bubble(screen._extraToturialInfoGroup, At({0, -160}, CardSize), 0.12f);
+    UiImage& cloud = Bubble(screen._extraToturialInfoGroup, At(Footer(0, -220), CardSize), 0.12f);
     screen._cloudInfo = Inscribe(cloud, "start_tutorial_extra", "coins", Tone::Teal);
 
     screen._starsInfoGroup = AddInfoGroup(layer, "StarsInfo");

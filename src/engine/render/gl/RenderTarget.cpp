@@ -78,22 +78,14 @@ Image RenderTarget::Read() const {
     Image image(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < height / 2; ++y) {
-        std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
-    }
+    image.FlipRows();
     std::ranges::for_each(image.pixels, Unpremultiply);
     return image;
 }
 
 void RenderTarget::CopyToWindow(const Screen::Viewport& area) const {
-    constexpr Color Bars = Color::Hex(0x1B2A52);
-    const Screen::Viewport window = Screen::Window();
+    const int bottom = Screen::Window().height - area.y - area.height;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (area.width != window.width || area.height != window.height) {
-        glClearColor(Bars.r, Bars.g, Bars.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const int bottom = window.height - area.y - area.height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain.Id());
     glBlitFramebuffer(0, 0, width, height, area.x, bottom, area.x + area.width, bottom + area.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

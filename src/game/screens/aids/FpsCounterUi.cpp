@@ -1,9 +1,13 @@
 #include "game/screens/aids/FpsCounterUi.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiText.h"
 
-void Utils::FpsCounterUi::OnUpdate() {
-    if (Self().Require<UiText>().Enabled()) AddFrame(Time::RealDelta());
+void Utils::FpsCounterUi::OnCreate() {
+    // Steps would not do: a slow display runs several for one picture.
+    Graphics::OnFrame().Subscribe(this, [this](float seconds) {
+        if (IsRunning() && Self().Require<UiText>().Enabled()) AddFrame(seconds);
+    });
 }
 
 void Utils::FpsCounterUi::AddFrame(float seconds) {

@@ -13,9 +13,10 @@ public:
 
     float _updateTextTimeout = 1;
 
-private:
-    void OnUpdate() override;
+protected:
+    void OnCreate() override;
 
+private:
     std::array<int, 6> buckets{};
     int samples = 0;
     int frames = 0;

@@ -4,7 +4,7 @@
 #include "sdk/MoxKit.h"
 
 void OpenStorePage() {
-    const std::string& address = MoxKit::storeUrl();
+    const std::string address = MoxKit::storeUrl();
     Log::Info("Opening the store page: {}", address.empty() ? "none is set" : address);
     if (!address.empty()) Device::OpenUrl(address);
 }

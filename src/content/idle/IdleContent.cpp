@@ -27,9 +27,10 @@ void AddRestaurant(MainScene& scene) {
     shower.roomPrefab = "Room/Restaurant";
     shower.items = RoomCatalog();
     restaurant.Add<Idle::IdleModel>().slots = RoomSeats();
-    restaurant.Add<IdleProgress>().milestones = {{{4, ItemAssets::Find("M_BronzeCat")},
-                                                  {9, ItemAssets::Find("M_SilverCat")},
-                                                  {14, ItemAssets::Find("M_GoldenCat")}}};
+    IdleProgress& progress = restaurant.Add<IdleProgress>();
+    progress._firstPresent = ItemAssets::Find("M_BronzeCat");
+    progress._secondPresent = ItemAssets::Find("M_SilverCat");
+    progress._thirdPresent = ItemAssets::Find("M_GoldenCat");
     restaurant.Add<ObjectFocuser>()._hideItemsMultip = 0.42f;
 }
 

@@ -44,7 +44,7 @@ TEST_F(UpgradeTest, TheKitchenOpensWithTheUpgradeThatEarnsIt) {
     ConfigureGame(R"("kitchen_unlock_steps":1)");
     StartAsOwner(1, 1000);
     OpenRoom();
-    EXPECT_FALSE(Item(Stove).Button()->IsRunning());
+    EXPECT_FALSE(Item(Stove).UpgradeButton()->IsRunning());
     ASSERT_TRUE(Buy(Table1));
     NewHand().Back();
     ASSERT_TRUE(Tap("ShowKitchen"));

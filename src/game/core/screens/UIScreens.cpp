@@ -121,7 +121,7 @@ void UIScreens::OnBackKey() {
         case TypeScreen::ROOM_SCREEN: GetElement<ScreenRoom>()->backButton->InvokeOnClickAction(); break;
         case TypeScreen::INVENTORY_SCREEN: GetElement<ScreenInventory>()->backButton->InvokeOnClickAction(); break;
         case TypeScreen::LEADER_BOARD_SCREEN: GetElement<ScreenLeaderBoard>()->backButton->InvokeOnClickAction(); break;
-        case TypeScreen::CITY_SCREEN: GetElement<ScreenCity>()->_backButton->InvokeOnClickAction(); break;
+        case TypeScreen::CITY_SCREEN: GetElement<ScreenCity>()->BackButton().InvokeOnClickAction(); break;
         default: break;
     }
 }

@@ -30,8 +30,8 @@ ScreenSkyTransition& ShownSky() {
 
 void City::OnStart() {
     UpdateCityButton();
-    RoomScreen()._cityButton->OnClickAction = [this] { TransferToCity(); };
-    UIScreens::Instance().GetElement<ScreenCity>()->_backButton->OnClickAction = [this] { TransferToRoom(); };
+    RoomScreen().CityButton().OnClickAction = [this] { TransferToCity(); };
+    UIScreens::Instance().GetElement<ScreenCity>()->BackButton().OnClickAction = [this] { TransferToRoom(); };
 }
 
 void City::OnEnable() {
@@ -44,7 +44,8 @@ void City::OnDisable() {
 
 void City::UpdateCityButton() {
     const MoxKitGameConfig& config = MoxKit::gameConfig();
-    RoomScreen()._cityButton->Self().SetActive(PlayerData::Instance().usualLevel >= config.level_to_enable_world && config.active_leaderboard == 1);
+    RoomScreen().CityButton().Self().SetActive(PlayerData::Instance().usualLevel >= config.level_to_enable_world &&
+                                               config.active_leaderboard == 1);
 }
 
 void City::TransferToCity() {
@@ -76,10 +77,10 @@ Task City::FlyToCity() {
     RoomShower::Instance().UnloadRoom();
     RoomShower::Instance().Self().SetActive(false);
     BuildCity();
-    Eye::Instance().DoCamera(_activeCityBuilder->_eyeBegin, 0.3f, false);
+    Eye::Instance().DoCamera(_activeCityBuilder->EyeBegin(), 0.3f, false);
     co_await Wait(0.35f);
 
-    Eye::Instance().DoCamera(_activeCityBuilder->_eye, 1, false);
+    Eye::Instance().DoCamera(_activeCityBuilder->Eye(), 1, false);
     UIScreens::Instance().GoToScreen(TypeScreen::CITY_SCREEN, false);
     RestaurantObjectFocuser::Instance().StartWorldTutorial();
     co_await Wait(0.3f);
@@ -100,9 +101,13 @@ Task City::FlyToRoom() {
 }
 
 void City::BuildCity() {
+    InstantiateBuilder();
+    _activeCityBuilder->Build();
+}
+
+void City::InstantiateBuilder() {
     DestroyCity();
     _activeCityBuilder = Instantiate(cityPrefabSoft.Require<CityBuilder>(), this);
-    _activeCityBuilder->Build();
 }
 
 void City::DestroyCity() {

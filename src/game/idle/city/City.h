@@ -27,6 +27,7 @@ private:
     Task FlyToCity();
     Task FlyToRoom();
     void BuildCity();
+    void InstantiateBuilder();
     void DestroyCity();
 
     Ref<CityBuilder> _activeCityBuilder;

@@ -19,19 +19,22 @@ void AddRival(std::vector<CityBuilder::RandomPlayer>& owners, LeagueType league,
     const std::vector<IdlePlayer> table = Table(league);
     int place = Random().Int(0, int(table.size()));
     if (place == avoidedPlace) place = avoidedPlace > 0 ? avoidedPlace - 1 : 1;
-    if (place < int(table.size())) owners.push_back({table[size_t(place)], place, league, Random().Int(0, RivalOrders)});
+    if (place < int(table.size()))
+        owners.push_back({table[size_t(place)], place, league, Random().Int(0, RivalOrders)});
 }
 
 }  // namespace
 
 std::vector<CityBuilder::RandomPlayer> CityBuilder::ChooseOwners() {
-    const auto league = LeagueType(std::min(LeaderBoardSystem::Instance().GetCurrentLeagueIndex(), int(LeagueType::Gold)));
+    const auto league =
+        LeagueType(std::min(LeaderBoardSystem::Instance().GetCurrentLeagueIndex(), int(LeagueType::Gold)));
     const std::vector<IdlePlayer> table = Table(league);
     const auto player = std::ranges::find(table, 0, &IdlePlayer::id);
     const int place = int(player - table.begin());
     std::vector<RandomPlayer> owners{{player != table.end() ? *player : IdlePlayer(), place, league, PlayerOrder}};
 
-    for (const LeagueType each : {LeagueType::Bronze, LeagueType::Silver, LeagueType::Gold}) AddRival(owners, each, place);
+    for (const LeagueType each : {LeagueType::Bronze, LeagueType::Silver, LeagueType::Gold})
+        AddRival(owners, each, place);
     if (place == 0 && league == LeagueType::Gold) {
         AddRival(owners, LeagueType::Gold, 0);
     } else if (const std::vector<IdlePlayer> gold = Table(LeagueType::Gold); !gold.empty()) {
@@ -47,7 +50,7 @@ void CityBuilder::Build() {
     for (size_t i = 0; i < std::min(_restaurantPoints.size(), owners.size()); ++i) {
         const RestaurantSpawnPoint& point = *_restaurantPoints[i];
         Restaurant& restaurant = Instantiate(_restaurantPrefab, point);
-        restaurant.InitializeBody(point._isUniqueBuilding ? _uniqueRestaurant : BuildingFor(owners[i].leagueType));
+        restaurant.InitializeBody(point.IsUniqueBuilding() ? _uniqueRestaurant : BuildingFor(owners[i].leagueType));
         StartTask(AddInfoDelayed(restaurant, owners[i]));
         _spawnedRestaurants.push_back(restaurant);
     }
@@ -55,7 +58,8 @@ void CityBuilder::Build() {
 
 Task CityBuilder::AddInfoDelayed(Ref<Restaurant> restaurant, RandomPlayer owner) {
     co_await Wait(InfoDelay);
-    _restaurantInfos.push_back(restaurant->InitializeRestaurantInfo(owner.idlePlayer, owner.ratingPlace, owner.leagueType));
+    _restaurantInfos.push_back(
+        restaurant->InitializeRestaurantInfo(owner.idlePlayer, owner.ratingPlace, owner.leagueType));
 }
 
 void CityBuilder::ClearData() {
@@ -70,10 +74,10 @@ Prefab<> CityBuilder::BuildingFor(LeagueType leagueType) const {
 }
 
 Prefab<> CityBuilder::GetRestaurantPrefabByLevel(int level) const {
-    if (level > _restarantBuildings.back()._maxLevel) return _restarantBuildings.back()._prefab;
-    if (level < _restarantBuildings.front()._minLevel) return _restarantBuildings.front()._prefab;
+    if (level > _restarantBuildings.back().MaxLevel()) return _restarantBuildings.back()._prefab;
+    if (level < _restarantBuildings.front().MinLevel()) return _restarantBuildings.front()._prefab;
     for (const RestaurantBuilding& building : _restarantBuildings) {
-        if (building._minLevel <= level && level <= building._maxLevel) return building._prefab;
+        if (building.MinLevel() <= level && level <= building.MaxLevel()) return building._prefab;
     }
     return {};
 }

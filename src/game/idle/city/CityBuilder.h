@@ -7,6 +7,9 @@ class Camera;
 
 /// The building for the restaurants of one league.
 struct RestaurantBuilding {
+    int MinLevel() const { return _minLevel; }
+    int MaxLevel() const { return _maxLevel; }
+
     int _minLevel = 0, _maxLevel = 0;
     Prefab<> _prefab;
     LeagueType _leagueType = LeagueType::Bronze;
@@ -15,6 +18,8 @@ struct RestaurantBuilding {
 /// A plot for a restaurant.
 class RestaurantSpawnPoint : public Component {
 public:
+    bool IsUniqueBuilding() const { return _isUniqueBuilding; }
+
     /// It gets the unique building, whoever owns it.
     bool _isUniqueBuilding = false;
 };
@@ -39,6 +44,9 @@ public:
     static std::vector<RandomPlayer> ChooseOwners();
     /// Levels beyond the table get its first or last building, and those in a gap of it none.
     Prefab<> GetRestaurantPrefabByLevel(int level) const;
+
+    Ref<Camera> Eye() const { return _eye; }
+    Ref<Camera> EyeBegin() const { return _eyeBegin; }
 
     Ref<Camera> _eye;
     /// Where the camera starts its way down.

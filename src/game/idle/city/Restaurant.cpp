@@ -11,7 +11,8 @@ void Restaurant::InitializeBody(const Prefab<>& model) {
 }
 
 RestaurantInfo& Restaurant::InitializeRestaurantInfo(const IdlePlayer& player, int ratingPlace, LeagueType leagueType) {
-    RestaurantInfo& info = Instantiate(_restaurantInfoPrefab, UIScreens::Instance().GetElement<ScreenCity>()->_botsInfoPanel);
+    RestaurantInfo& info =
+        Instantiate(_restaurantInfoPrefab, UIScreens::Instance().GetElement<ScreenCity>()->BotsInfoPanel());
     info.Setup(player, ratingPlace, leagueType);
     info.Self().SetPosition(Canvas::Over(_infoSpawnPoint->Position()));
     return info;

@@ -16,13 +16,14 @@ constexpr int TutorialLevel = 9;
 enum TextStep { Welcome, YourRestaurant, OpenTheLeague, Farewell };
 
 BigCityUITutorial& Texts() {
-    return *UIScreens::Instance().GetElement<ScreenCity>()->_bigCityUITutorial;
+    return *UIScreens::Instance().GetElement<ScreenCity>()->CityTutorial();
 }
 
 }  // namespace
 
 void RestaurantObjectFocuser::StartWorldTutorial() {
-    if (PlayerData::Instance().usualLevel == TutorialLevel && !IdleSave::Tutorials().isShowedWorldTutorial) StartTask(Opening());
+    if (PlayerData::Instance().usualLevel == TutorialLevel && !IdleSave::Tutorials().isShowedWorldTutorial)
+        StartTask(Opening());
 }
 
 Task RestaurantObjectFocuser::Opening() {

@@ -20,7 +20,7 @@ void OpenLeague() {
 }  // namespace
 
 void ScreenCity::OnStart() {
-    _leaderButton->OnClickAction = [this] { AfterRoomInterstitial(this, OpenLeague); };
+    LeaderButton().OnClickAction = [this] { AfterRoomInterstitial(this, OpenLeague); };
 }
 
 void ScreenCity::Show(bool immediately) {

@@ -12,6 +12,11 @@ public:
     void Show(bool immediately) override;
     void Hide(bool) override { Self().SetActive(false); }
 
+    CustomButton& LeaderButton() const { return *_leaderButton; }
+    CustomButton& BackButton() const { return *_backButton; }
+    Node& BotsInfoPanel() const { return *_botsInfoPanel; }
+    Ref<BigCityUITutorial> CityTutorial() const { return _bigCityUITutorial; }
+
     Ref<CustomButton> _leaderButton;
     Ref<CustomButton> _backButton;
     /// The parent of the restaurants' plates.

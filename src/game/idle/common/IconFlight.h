@@ -12,7 +12,7 @@ struct IconFlight {
     int count = 10;
     /// Seconds for which the first icon lingers before it sets off.
     float delay = 1;
-    Action onArrival;
+    Action onArrival{};
 
     /// Seconds between one icon and the next.
     static constexpr float Interval = 0.025f;

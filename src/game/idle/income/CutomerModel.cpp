@@ -25,19 +25,20 @@ void CutomerModel::Tick(const IdleModel& model) {
     const int64_t now = TicksNow();
     if (lastTimeReward != 0) {
         const double elapsed = double(now - (lastTimeReward & TicksMask)) / TicksPerSecond;
-        if (elapsed <= model.tuning.delayReward || model.tuning.delayReward <= 0) return;
-        const float periods = std::floor(float(elapsed)) / model.tuning.delayReward;
+        if (elapsed <= model.delayReward || model.delayReward <= 0) return;
+        const float periods = std::floor(float(elapsed)) / model.delayReward;
         if (periods <= 0) return;
-        resultReward = periods * model.tuning.baseReward;
+        resultReward = periods * model.baseReward;
     }
     lastTimeReward = now | LocalTimeKind;
 }
 
 void CutomerModel::LaunchView(IdleModel& model) {
     timeViewMoneyReward = float(Random().Int(0, 2));
-    const auto character = std::ranges::find(model.customerPrefabs, name, &Inventory::Character::name);
-    if (character == model.customerPrefabs.end() || !slotView) return;
-    const Customer* figure = (*character)->customerPrefabSoft.Load<Customer>();
+    const auto found = std::ranges::find(model.customerPrefabs, name, &Inventory::Character::name);
+    character = found == model.customerPrefabs.end() ? nullptr : *found;
+    if (!character || !slotView) return;
+    const Customer* figure = character->customerPrefabSoft.Load<Customer>();
     if (!figure) return;
     customerView = Instantiate(*figure, slotView->Self().Position(), slotView->Self().Rotation(), model);
     customerView->OnSit();

@@ -39,6 +39,7 @@ struct CutomerModel {
     float timeViewMoneyReward = 0;
     Ref<Customer> customerView;
     Ref<CustomerSlot> slotView;
+    Inventory::Character* character = nullptr;
 };
 
 }  // namespace Idle

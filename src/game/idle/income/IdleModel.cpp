@@ -63,14 +63,18 @@ void IdleModel::Setup() {
 
 void IdleModel::SetJSON(const std::optional<JSONRoomIdle>& jsonRoomIdle) {
     if (!jsonRoomIdle) return Log::Info("Null JSON Room Idle");
-    tuning = *jsonRoomIdle;
+    delayReward = jsonRoomIdle->delayReward;
+    baseReward = jsonRoomIdle->baseReward;
+    offlineMultiplier = jsonRoomIdle->offlineMultiplier;
+    capReward = jsonRoomIdle->capReward;
     Log::Info("JSON Room Idle load done!");
 }
 
 void IdleModel::OnStart() {
     for (const Location& location : Runtime::Instance().locations) {
         for (const LevelData* level : location.levelContainers) {
-            if (level->character && std::ranges::count(customerPrefabs, level->character) == 0) customerPrefabs.push_back(level->character);
+            if (level->character && std::ranges::count(customerPrefabs, level->character) == 0)
+                customerPrefabs.push_back(level->character);
         }
     }
     RoomShower::OnUpgradeItem.Subscribe(this, [this](const IdleRoom::RoomItemData&) { ModifyUpdate(); });
@@ -85,7 +89,8 @@ void IdleModel::OnUpdate() {
 
 void IdleModel::Bind(const Node& gameObject) {
     slots.clear();
-    for (CustomerSlot* seat : SeatsUnder(gameObject)) slots.push_back({seat->Self().name, "", seat->Table().data->itemType});
+    for (CustomerSlot* seat : SeatsUnder(gameObject))
+        slots.push_back({seat->Self().name, "", seat->Table().data->itemType});
 }
 
 SlotModel* IdleModel::FindSlot(const std::string& name) {
@@ -154,7 +159,7 @@ void IdleModel::OfferCollectedMoney() {
         screen.collectButton->SetMoneyCount(collectRewardMoney);
         screen.collectButton->OnClickAction = [this] { OnCollectReward(); };
         screen.collectButton->Show();
-        screen._rewardCollectButton->Hide();
+        screen.RewardCollectButton().Hide();
     }
 }
 
@@ -166,12 +171,14 @@ void IdleModel::Stop() {
 }
 
 void IdleModel::ModifyUpdate() {
+    modify = HallMultiplier();
     float income = 0;
     for (const Ref<CustomerSlot>& seat : customerSlotsView) {
         const SlotModel* slot = FindSlot(seat->Self().name);
-        if (slot && !slot->customer.empty()) income += tuning.baseReward * seat->Multiplier();
+        if (slot && !slot->customer.empty()) income += baseReward * seat->Multiplier();
     }
-    UIScreens::Instance().GetElement<WidgetIdleMoney>()->SetMoneyPerSecondCount(Math::RoundToInt(income * HallMultiplier() * PeriodsShown));
+    UIScreens::Instance().GetElement<WidgetIdleMoney>()->SetMoneyPerSecondCount(
+        Math::RoundToInt(income * modify * PeriodsShown));
 }
 
 std::optional<float> IdleModel::SeatMultiplier(const CutomerModel& customer) {
@@ -182,10 +189,10 @@ std::optional<float> IdleModel::SeatMultiplier(const CutomerModel& customer) {
 }
 
 float IdleModel::Capped(float money) const {
-    const std::vector<int>& caps = tuning.capReward;
-    if (caps.empty()) return Math::Max(money, 0);
-    const int roomLevel = std::clamp(PlayerData::Instance().roomPointsCount / PointsPerRoomLevel, 0, int(caps.size()) - 1);
-    return Math::Clamp(money, 0, float(caps[size_t(roomLevel)]));
+    if (capReward.empty()) return Math::Max(money, 0);
+    const int roomLevel =
+        std::clamp(PlayerData::Instance().roomPointsCount / PointsPerRoomLevel, 0, int(capReward.size()) - 1);
+    return Math::Clamp(money, 0, float(capReward[size_t(roomLevel)]));
 }
 
 void IdleModel::Tick() {
@@ -252,7 +259,7 @@ Task IdleModel::CollectOfflineReward() {
     if (offlineRewardMoney <= TrifleMoney) co_return;
 
     WidgetOfflineIncome& window = *UIScreens::Instance().GetElement<WidgetOfflineIncome>();
-    window.UpdateMoneyCount(Math::RoundToInt(tuning.offlineMultiplier * float(offlineRewardMoney)));
+    window.UpdateMoneyCount(Math::RoundToInt(offlineMultiplier * float(offlineRewardMoney)));
     window.OnRewardCollect = [this] { offlineRewardMoney.SetValue(0); };
     window.Show(false);
     collectRewardMoney.SetValue(0);

@@ -38,7 +38,11 @@ public:
     static constexpr int PointsPerRoomLevel = 120;
     static inline bool& isFirstOnSesion = RunStatic<bool>(true);
 
-    JSONRoomIdle tuning;
+    /// These four are copied from `json_room_idle`.
+    float delayReward = 20;
+    float baseReward = 2;
+    float offlineMultiplier = 0.2f;
+    std::vector<int> capReward;
     /// The characters of all levels, each once.
     std::vector<Inventory::Character*> customerPrefabs;
     std::vector<SlotModel> slots;
@@ -72,6 +76,8 @@ private:
     float lastTimeSave = 0;
     bool isLaunch = false;
     float totalReward = 0;
+    /// The hall's multiplier when the income was last shown.
+    float modify = 1;
 };
 
 }  // namespace Idle

@@ -14,7 +14,8 @@ void Money::SetMoneyCount(float count) {
 
 void Money::Activate(Node& targetTransform) {
     _targetTransform = targetTransform;
-    CallculatePosition();
+    _isActivated = true;
+    FollowTarget();
 }
 
 void Money::CallculatePosition() {
@@ -24,7 +25,9 @@ void Money::CallculatePosition() {
 void Money::OnStart() {
     constexpr float Rise = 150, SolidSeconds = 1, FadeSeconds = 0.4f;
     moneyImage->TweenAnchoredY(moneyImage->AnchoredPosition().y + Rise, SolidSeconds + FadeSeconds);
-    Tween::Fade(Self().Require<CanvasGroup>(), 0, FadeSeconds).Delay(SolidSeconds).OnComplete(this, [this] { Destroy(this); });
+    Tween::Fade(Self().Require<CanvasGroup>(), 0, FadeSeconds).Delay(SolidSeconds).OnComplete(this, [this] {
+        Destroy(this);
+    });
 }
 
 }  // namespace IdleRoom

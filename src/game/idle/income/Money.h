@@ -14,6 +14,8 @@ public:
     void SetMoneyCount(float count);
     /// From now on it stays over this node of the scene.
     void Activate(Node& targetTransform);
+    /// Places it over that node once.
+    void FollowTarget() { CallculatePosition(); }
     void CallculatePosition();
 
     /// World units above the customer's feet.
@@ -25,8 +27,11 @@ public:
 
 private:
     void OnStart() override;
-    void OnLateUpdate() override { CallculatePosition(); }
+    void OnLateUpdate() override {
+        if (_isActivated) CallculatePosition();
+    }
 
+    bool _isActivated = false;
     Ref<Node> _targetTransform;
 };
 

@@ -16,6 +16,7 @@ public:
     void ActivateProgressPanel();
     /// The panel in use.
     Node& FocusItem() const;
+    Node& FocusItemParent() const { return *_focusItem->Parent(); }
     void SetMoneyPerSecondCount(int count);
     /// 0 stands for a level just completed: the bar fills up and then starts again.
     void SetFillAmount(float amount);

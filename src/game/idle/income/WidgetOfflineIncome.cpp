@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float StepSeconds = 0.3f;
+constexpr float CountSeconds = 0.65f, CountDelay = 0.5f;
 
 /// As in "+1,250".
 std::string Gain(int money) {
@@ -50,7 +51,11 @@ Task WidgetOfflineIncome::Showing() {
     co_await Tween::Scale(_moneyBagPart, 1, StepSeconds);
     adsMediator->ShowOffer(MoxKitApp::AD_REWARDED_IDLE_GAME_OFFLINE_INCOME_3X);
     adsMediator->SetAction([this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); });
-    pulse = StartTask(Pulsing(_moneyBagPart));
+    pulse = StartTask(Pulse(_moneyBagPart));
+}
+
+Task WidgetOfflineIncome::Pulse(Ref<Node> pulseObject) {
+    return Pulsing(pulseObject);
 }
 
 void WidgetOfflineIncome::Hide(bool immediately) {
@@ -88,7 +93,11 @@ void WidgetOfflineIncome::StartSpawnMoneyProcess(int moneyCount, bool isAds, con
 }
 
 Task WidgetOfflineIncome::SpawnMoneyProcess(IconFlight flight, int moneyCount) {
-    co_await Fly(flight, [moneyCount] { WalletLink::CountMoneyUp(moneyCount, 0.65f, 0.5f); });
+    co_await Fly(flight, [moneyCount] { UpdateMoneyWidgetField(moneyCount, CountSeconds, CountDelay); });
     co_await Wait(1);
     Hide(false);
+}
+
+void WidgetOfflineIncome::UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay) {
+    WalletLink::CountMoneyUp(boostMoney, durationUpdate, delay);
 }

@@ -39,8 +39,11 @@ public:
 
 private:
     Task Showing();
+    Task Pulse(Ref<Node> pulseObject);
     void StartSpawnMoneyProcess(int moneyCount, bool isAds, const Node& spawnPoint, int count);
     Task SpawnMoneyProcess(IconFlight flight, int moneyCount);
+    /// Counts the wallet's label up through money that is already saved.
+    static void UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay);
 
     int _defaultMoneyCount = 0;
     int _rewardMoneyCount = 0;

@@ -20,12 +20,14 @@ namespace {
 /// Who has bought more than this many upgrades needs no extra tutorial.
 constexpr int UpgradesOfABeginner = 4;
 constexpr int Diamonds = 10;
-
-WidgetIdleProgress& Bar() {
-    return *UIScreens::Instance().GetElement<WidgetIdleProgress>();
-}
+constexpr float BarSeconds = 0.3f;
 
 }  // namespace
+
+void IdleProgress::OnStart() {
+    _kitchenUnlockSteps = MoxKit::gameConfig().kitchen_unlock_steps;
+    _widgetIdleProgress = UIScreens::Instance().GetElement<WidgetIdleProgress>();
+}
 
 int IdleProgress::CurrentUpdatesCount() {
     int levels = 0;
@@ -33,15 +35,15 @@ int IdleProgress::CurrentUpdatesCount() {
     return levels - _firstLevelTables;
 }
 
-const IdleProgress::Milestone* IdleProgress::MilestoneFor(int upgrades) const {
-    const auto found = std::ranges::lower_bound(milestones, upgrades, {}, &Milestone::upgrades);
-    return found == milestones.end() ? nullptr : &*found;
+std::optional<IdleProgress::Stretch> IdleProgress::StretchFor(int upgrades) const {
+    if (upgrades <= _firstUpdate) return Stretch{0, _firstUpdate, _firstPresent};
+    if (upgrades <= _secondUpdate) return Stretch{_firstUpdate, _secondUpdate, _secondPresent};
+    if (upgrades <= _thirdUpdate) return Stretch{_secondUpdate, _thirdUpdate, _thirdPresent};
+    return std::nullopt;
 }
 
-float IdleProgress::ProgressTowards(const Milestone* milestone) const {
-    if (!milestone) return 0;
-    const int start = milestone == &milestones.front() ? 0 : (milestone - 1)->upgrades;
-    return float(CurrentUpdatesCount() - start) / float(milestone->upgrades - start);
+float IdleProgress::ProgressIn(const std::optional<Stretch>& stretch) {
+    return stretch ? float(CurrentUpdatesCount() - stretch->start) / float(stretch->end - stretch->start) : 0;
 }
 
 void IdleProgress::UpdateDisplay(UpgradeButton* upgradeButton, bool immediate) {
@@ -49,7 +51,7 @@ void IdleProgress::UpdateDisplay(UpgradeButton* upgradeButton, bool immediate) {
     if (_isFinishedBar || MoxKit::gameConfig().is_myshlang_system_enable == 1) return;
     const int count = CurrentUpdatesCount();
     if (immediate) {
-        Bar().SetProgress(ProgressTowards(MilestoneFor(count + 1)), true);
+        _widgetIdleProgress->SetProgress(ProgressIn(StretchFor(count + 1)), true);
         CheckForFinishBar();
     } else {
         AnimateBar(upgradeButton);
@@ -58,14 +60,16 @@ void IdleProgress::UpdateDisplay(UpgradeButton* upgradeButton, bool immediate) {
 }
 
 void IdleProgress::AnimateBar(UpgradeButton* upgradeButton) {
-    const Milestone* milestone = MilestoneFor(CurrentUpdatesCount());
-    if (milestone) _present = milestone->present;
-    const float target = ProgressTowards(milestone);
-    if (upgradeButton) Bar().StartSpawnDiamondsProcess(upgradeButton->Self(), target, Diamonds);
+    const std::optional<Stretch> stretch = StretchFor(CurrentUpdatesCount());
+    if (stretch) _present = stretch->present;
+    const float target = ProgressIn(stretch);
+    isFillingUp = target >= 1;
+    if (upgradeButton) _widgetIdleProgress->StartSpawnDiamondsProcess(upgradeButton->Self(), target, Diamonds);
+    const auto show = [this](float fill) { _widgetIdleProgress->SetProgress(fill, false); };
     _updateTweener.Kill();
-    _updateTweener = Tween::Value(this, Bar().CurrentProgressValue(), target, 0.3f, [](float fill) { Bar().SetProgress(fill, false); });
-    _updateTweener.Delay(0.3f).OnComplete(this, [this, target] {
-        if (target >= 1) OnProgressFinished();
+    _updateTweener = Tween::Value(this, _widgetIdleProgress->CurrentProgressValue(), target, BarSeconds, show);
+    _updateTweener.Delay(BarSeconds).OnComplete(this, [this] {
+        if (isFillingUp) OnProgressFinished();
     });
 }
 
@@ -80,24 +84,27 @@ void IdleProgress::OnProgressFinished() {
 }
 
 void IdleProgress::CheckForFinishBar() {
-    if (CurrentUpdatesCount() < milestones.back().upgrades) return;
-    Bar().Hide(false);
+    if (CurrentUpdatesCount() < _thirdUpdate) return;
+    _widgetIdleProgress->Hide(false);
     _isFinishedBar = true;
+}
+
+void IdleProgress::UnlockKitchen() {
+    RoomShower::Instance().room->_kitchenUnlockDisplay->HideBlockPanel();
 }
 
 void IdleProgress::UpdateKitchenDisplay() {
     const Ref<Room> room = RoomShower::Instance().room;
     if (!room) return;
-    KitchenUnlockDisplay& display = *room->_kitchenUnlockDisplay;
     if (IdleSave::OwnsKitchen()) {
-        display.HideBlockPanel();
+        UnlockKitchen();
         IdleCameraSwiper::IsEnabled = true;
         return room->_idleKitchen->ActivateItems();
     }
-    const int remaining = MoxKit::gameConfig().kitchen_unlock_steps - CurrentUpdatesCount();
-    display.UpdateInformation(std::max(remaining, 0));
+    const int remaining = _kitchenUnlockSteps - CurrentUpdatesCount();
+    room->_kitchenUnlockDisplay->UpdateInformation(std::max(remaining, 0));
     if (remaining > 0) return;
     IdleSave::GrantKitchen();
     UIScreens::Instance().GetElement<ScreenKitchenUnlocked>()->Show(false);
-    display.HideBlockPanel();
+    UnlockKitchen();
 }

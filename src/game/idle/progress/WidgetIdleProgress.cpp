@@ -24,6 +24,10 @@ void WidgetIdleProgress::SetProgress(float progress, bool updateSlider) {
     if (updateSlider || progress == 0) _sliderInfo->SetValue(progress);
 }
 
+Node& WidgetIdleProgress::FocusItem() const {
+    return _focusItem->Self();
+}
+
 float WidgetIdleProgress::CurrentProgressValue() const {
     return _progressFill->FillAmount();
 }
@@ -31,7 +35,8 @@ float WidgetIdleProgress::CurrentProgressValue() const {
 void WidgetIdleProgress::StartSpawnDiamondsProcess(const Node& spawnPoint, float targetValue, int count) {
     if (diamondFlight.IsRunning()) return;
     VibrationInitiator::Instance().QuickVibrate();
-    const IconFlight flight{_moneyParticlesPrefab, Self(), spawnPoint.Position(), {}, count, _delayParticleMove, [this] { ProgressBarPunch(); }};
+    const IconFlight flight{_moneyParticlesPrefab,         Self(), spawnPoint.Position(), {}, count, _delayParticleMove,
+                            [this] { ProgressBarPunch(); }};
     diamondFlight = StartTask(SpawnMoneyProcess(flight, (targetValue - _sliderInfo->Value()) / float(count)));
 }
 

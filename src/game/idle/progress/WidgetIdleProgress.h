@@ -18,6 +18,7 @@ public:
     /// Diamonds fly from a node of the canvas to the bar and push its handle on. Ignored while some are under way.
     void StartSpawnDiamondsProcess(const Node& spawnPoint, float targetValue, int count);
     void ProgressBarPunch();
+    Node& FocusItem() const;
 
     Ref<UiImage> _progressFill;
     Ref<Node> _progressTransform;

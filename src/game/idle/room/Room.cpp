@@ -17,6 +17,12 @@ void Room::OnLateUpdate() {
     for (const Ref<RoomItem>& item : roomItems) item->UpdateButtonPosition();
 }
 
+void Room::SetJSON(const std::optional<IdleRoom::JSONRoom>& jsonRoom) {
+    IdleRoom::RoomItemList items;
+    for (const Ref<RoomItem>& item : roomItems) items.push_back(item->data);
+    IdleRoom::ApplyTable(jsonRoom, items);
+}
+
 Task Room::LoadItems() {
     for (int i = 0; i < int(roomItems.size()); ++i) {
         RoomItem& item = *roomItems[size_t(i)];

@@ -7,6 +7,10 @@ class CrystalsTutor;
 class KitchenUnlockDisplay;
 class RoomItem;
 
+namespace IdleRoom {
+struct JSONRoom;
+}
+
 namespace Idle {
 class IdleKitchen;
 }
@@ -16,6 +20,8 @@ class Room : public Component {
 public:
     using Places = std::vector<Ref<Node>>;
 
+    /// Copies the terms of `json_room` over the items' states.
+    void SetJSON(const std::optional<IdleRoom::JSONRoom>& jsonRoom);
     /// Builds one item a frame, and then frees the camera.
     Task LoadItems();
     void UpdateAllButtons();

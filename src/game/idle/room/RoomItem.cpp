@@ -56,8 +56,9 @@ void RoomItem::OnEnable() {
     if (!OwningRoom()) SetState();
 }
 
-Room* RoomItem::OwningRoom() const {
-    return Self().GetInParents<Room>();
+Room* RoomItem::OwningRoom() {
+    if (!m_Room) m_Room = Self().GetInParents<Room>();
+    return m_Room.Get();
 }
 
 bool RoomItem::IsCurrentStateReward() const {
@@ -95,27 +96,37 @@ void RoomItem::SetButtonPos() {
     UpdateRoomLevel();
 }
 
+void RoomItem::CallculatePosition() {
+    upgradeButton->Self().SetPosition(Canvas::Over(upgradeButtonPosition->Position()));
+}
+
 void RoomItem::UpdateButtonPosition() {
     if (!upgradeButton) return;
-    const Vec3 place = Canvas::Over(upgradeButtonPosition->Position());
-    upgradeButton->Self().SetPosition(place);
+    CallculatePosition();
     if (!_isSetTutorialFinger && !_isSetExtraTutorialFinger) return;
     const WidgetIdleFocus& focus = *UIScreens::Instance().GetElement<WidgetIdleFocus>();
-    if (_isSetTutorialFinger) focus._finger->SetPosition(place);
-    if (_isSetExtraTutorialFinger) focus._fingerExtra->SetPosition(place);
+    if (_isSetTutorialFinger) focus.Finger().SetPosition(upgradeButton->Self().Position());
+    if (_isSetExtraTutorialFinger) focus.FingerExtra().SetPosition(upgradeButton->Self().Position());
 }
 
 void RoomItem::UpdateButton() {
     if (!upgradeButton) return;
     const RoomItemState* next = data->NextState();
     if (!next) return upgradeButton->SetActive(false);
-    const bool isTooEarly =
-        next->currencyType == CurrencyType::Hard && PlayerData::Instance().level <= LastLevelWithoutCrystals;
-    if (IsHided || isTooEarly) return upgradeButton->Disable();
-    upgradeButton->SetActive(true);
+    if (IsHided) return upgradeButton->Disable();
+    if (next->currencyType == CurrencyType::Hard) {
+        CheckForUpgradeButtonByCrystal();
+    } else {
+        upgradeButton->SetActive(true);
+    }
     upgradeButton->SetLevel(Level() + 1);
     upgradeButton->SetPrice(std::to_string(next->price));
     upgradeButton->SetButtonState(LookFor(*next), true);
+}
+
+void RoomItem::CheckForUpgradeButtonByCrystal() {
+    if (PlayerData::Instance().level <= LastLevelWithoutCrystals) return upgradeButton->Disable();
+    upgradeButton->SetActive(true);
 }
 
 void RoomItem::OpenButton() {
@@ -135,7 +146,7 @@ void RoomItem::Clear() {
 
 void RoomItem::OnClick() {
     const RoomItemState* next = data->NextState();
-    if (!next) return;
+    if (!next || RoomShower::Instance().IsPresentDue()) return;
     if (next->currencyType == CurrencyType::Reward) {
         TryUpgradeItem();
     } else if (CanPay(*next)) {
@@ -143,10 +154,17 @@ void RoomItem::OnClick() {
         const SaveRecords::Tutorals& seen = IdleSave::Tutorials();
         if (!seen.isShowedIdleTableFocus && !seen.isShowedIdleBarFocus) RoomShower::Instance().HideTutorial();
     } else {
-        return next->currencyType == CurrencyType::Hard ? upgradeButton->ShowNotEnoughCrystals()
-                                                        : upgradeButton->ShowNotEnoughMoney();
+        return next->currencyType == CurrencyType::Hard ? ShowNotEnoughCrystalsText() : ShowNotEnoughMoneyText();
     }
     ScenarioChecker::Instance().CheckForScenario(IdleFinishUpgradesScenario(IdleFinishUpgradesScenario::Upgraded));
+}
+
+void RoomItem::ShowNotEnoughMoneyText() {
+    upgradeButton->ShowNotEnoughMoney();
+}
+
+void RoomItem::ShowNotEnoughCrystalsText() {
+    upgradeButton->ShowNotEnoughCrystals();
 }
 
 void RoomItem::TryUpgradeItem() {
@@ -175,19 +193,26 @@ void RoomItem::UpgradeItem() {
 }
 
 void RoomItem::Pay(const RoomItemState& state) {
-    PlayerData& player = PlayerData::Instance();
-    WidgetWallet& wallet = WalletLink::Widget();
+    const PlayerData& player = PlayerData::Instance();
     if (state.currencyType == CurrencyType::Hard) {
         MoxKit::trackHardOutcome(state.price, player.crystals, "hard_money_place_idle_game_item_upgrade");
-        player.crystals.SetValue(player.crystals - state.price);
-        wallet.UpdateCrystalsCounter(false);
-        wallet.CrystalPunch();
+        SetNewCrystalsValue(player.crystals - state.price);
     } else if (state.currencyType == CurrencyType::Soft) {
         MoxKit::trackSoftOutcome(state.price, player.money, "soft_money_place_idle_game_item_upgrade");
-        player.money.SetValue(player.money - state.price);
-        wallet.UpdateCounter(false);
-        wallet.MoneyPunch();
+        SetNewMoneyValue(player.money - state.price);
     }
+}
+
+void RoomItem::SetNewMoneyValue(int count) {
+    PlayerData::Instance().money.SetValue(count);
+    WalletLink::Widget().UpdateCounter(false);
+    WalletLink::Widget().MoneyPunch();
+}
+
+void RoomItem::SetNewCrystalsValue(int count) {
+    PlayerData::Instance().crystals.SetValue(count);
+    WalletLink::Widget().UpdateCrystalsCounter(false);
+    WalletLink::Widget().CrystalPunch();
 }
 
 void RoomItem::UpdateRoomLevel() const {
@@ -214,7 +239,7 @@ void RoomItem::MakeAsSoft(int newPrice) {
 }
 
 void RoomItem::ActivateTutorialTouch() {
-    if (!_isSetTutorialFinger) return;
+    if (!IsSetTutorialFinger()) return;
     upgradeButton->InTutorialFocus = true;
     // Only this purchase ends the tutorial, so it costs no more than the player has.
     if (const RoomItemState* next = data->NextState())
@@ -222,5 +247,5 @@ void RoomItem::ActivateTutorialTouch() {
 }
 
 void RoomItem::ActivateExtraTutorialTouch() {
-    if (_isSetExtraTutorialFinger) upgradeButton->InTutorialFocus = true;
+    if (IsSetExtraTutorialFinger()) upgradeButton->InTutorialFocus = true;
 }

@@ -12,7 +12,9 @@ public:
     int Level() const { return data->Level(); }
     /// The view of the current state.
     Ref<Node> Table() const { return stateInstance; }
-    Ref<UpgradeButton> Button() const { return upgradeButton; }
+    Ref<::UpgradeButton> UpgradeButton() const { return upgradeButton; }
+    bool IsSetTutorialFinger() const { return _isSetTutorialFinger; }
+    bool IsSetExtraTutorialFinger() const { return _isSetExtraTutorialFinger; }
     bool IsCurrentStateReward() const;
 
     /// Builds the view of the saved state.
@@ -23,6 +25,7 @@ public:
     /// Makes the button; the flags say which tutorials' fingers point at it.
     void SetUpgradeButton(bool setTutorialFinger, bool setExtraTutorialFinger);
     void UpdateButton();
+    /// Keeps the button, and a tutorial's finger, over the item.
     void UpdateButtonPosition();
     void OpenButton();
     void CloseButton();
@@ -45,20 +48,30 @@ public:
 
     std::shared_ptr<IdleRoom::RoomItemData> data;
     Ref<Node> upgradeButtonPosition;
-    Prefab<UpgradeButton> upgradeButtonPrefab;
+    Prefab<::UpgradeButton> upgradeButtonPrefab;
     bool showUpgradeAnimation = true;
     /// In the locked kitchen: the button stays off.
     bool IsHided = false;
 
 private:
     void OnEnable() override;
-    Room* OwningRoom() const;
+    /// Null for an item that stands by itself.
+    Room* OwningRoom();
+    void CallculatePosition();
+    /// Switches the button off until the level at which crystals come into play, and on from then.
+    void CheckForUpgradeButtonByCrystal();
     void SetButtonPos();
     void TryUpgradeItem();
     void Pay(const IdleRoom::RoomItemState& state);
+    /// These save the balance, and show it in the wallet.
+    static void SetNewMoneyValue(int count);
+    static void SetNewCrystalsValue(int count);
+    void ShowNotEnoughMoneyText();
+    void ShowNotEnoughCrystalsText();
     void UpdateRoomLevel() const;
 
-    Ref<UpgradeButton> upgradeButton;
+    Ref<Room> m_Room;
+    Ref<::UpgradeButton> upgradeButton;
     Ref<Node> stateInstance;
     bool _isSetTutorialFinger = false;
     bool _isSetExtraTutorialFinger = false;

@@ -1,7 +1,6 @@
 #include "game/idle/room/RoomShower.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/UiImage.h"
 #include "game/core/data/RemoteTable.h"
 #include "game/core/haptics/VibrationInitiator.h"
 #include "game/core/order/GameCycle.h"
@@ -26,6 +25,7 @@
 #include "game/idle/room/UpgradeButton.h"
 #include "game/idle/tutorials/CrystalsTutor.h"
 #include "game/idle/tutorials/IdleUpgradesScenario.h"
+#include "game/idle/tutorials/ObjectFocuser.h"
 #include "game/idle/tutorials/ScenarioChecker.h"
 #include "game/idle/tutorials/WidgetIdleFocus.h"
 #include "game/progression/league/LeaderBoardSystem.h"
@@ -45,8 +45,8 @@ bool IsShown() {
     return Element<T>().Self().IsActive();
 }
 
-WidgetIdleFocus::Targets TutorialTargets(RoomItem& table) {
-    return {Element<WidgetIdleMoney>().FocusItem(), table, Element<WidgetIdleProgress>()._focusItem->Self()};
+std::optional<IdleRoom::JSONRoom> RoomTable() {
+    return ReadRemoteTable<IdleRoom::JSONRoom>(&MoxKitGameConfig::json_room, "json_room");
 }
 
 }  // namespace
@@ -90,14 +90,14 @@ Task RoomShower::Opening(bool isShowBlackScreen) {
 
 void RoomShower::BuildRoom() {
     room = Instantiate(roomPrefab, this);
-    ApplyRoomTable();
+    room->SetJSON(RoomTable());
     if (MoxKit::gameConfig().use_reward_walls_in_meta_room == 1) room->ItemsRewardWallsUpdate();
     UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN, false);
     Eye::Instance().DoCamera(room->eye, 0, true);
 }
 
 void RoomShower::ApplyRoomTable() {
-    IdleRoom::ApplyTable(ReadRemoteTable<IdleRoom::JSONRoom>(&MoxKitGameConfig::json_room, "json_room"), items);
+    IdleRoom::ApplyTable(RoomTable(), items);
 }
 
 // They all dim the room and hold its buttons, so only one runs in a visit.
@@ -112,8 +112,17 @@ Task RoomShower::StartTutorials() {
 }
 
 bool RoomShower::CanLeave() const {
-    return state == State::Open && !City::Instance().IsInTransfering() && !IsShown<ScreenIdlePresent>() &&
-           !IsShown<ScreenKitchenUnlocked>() && !room->_kitchenUnlockDisplay->IsFocusing();
+    return state == State::Open && !City::Instance().IsInTransfering() && !IsPresentDue() &&
+           !IsShown<ScreenIdlePresent>() && !IsShown<ScreenKitchenUnlocked>() &&
+           !room->_kitchenUnlockDisplay->IsFocusing();
+}
+
+bool RoomShower::IsPresentDue() const {
+    return StarCollector::Instance().IsPresentDue() || IdleProgress::Instance().IsPresentDue();
+}
+
+ObjectFocuser& RoomShower::ObjectFocuser() const {
+    return Self().Require<::ObjectFocuser>();
 }
 
 void RoomShower::HideRoom() {
@@ -163,10 +172,10 @@ bool RoomShower::IsAnyUpgradeAvailable() const {
 
 void RoomShower::UpgradeItem(RoomItem& roomItem) {
     if (MoxKit::gameConfig().is_myshlang_system_enable == 1) {
-        StarCollector::Instance().UpdateDisplay(roomItem.Button().Get(), false);
+        StarCollector::Instance().UpdateDisplay(roomItem.UpgradeButton().Get(), false);
         IdleProgress::Instance().UpdateKitchenDisplay();
     } else {
-        IdleProgress::Instance().UpdateDisplay(roomItem.Button().Get(), false);
+        IdleProgress::Instance().UpdateDisplay(roomItem.UpgradeButton().Get(), false);
     }
     LeaderBoardSystem::Instance().OnLevelUpgrade();
     OnUpgradeItem.Raise(*roomItem.data);
@@ -175,7 +184,9 @@ void RoomShower::UpgradeItem(RoomItem& roomItem) {
 void RoomShower::ShowTutorial() {
     WidgetIdleFocus& focus = Element<WidgetIdleFocus>();
     focus.Show(true);
-    focus.StartTutorialFocus(TutorialTargets(*room->roomItems.at(size_t(room->_tutorialTableId))));
+    focus.StartTutorialFocus(Element<WidgetIdleMoney>().FocusItem(),
+                             *room->roomItems.at(size_t(room->_tutorialTableId)),
+                             Element<WidgetIdleProgress>().FocusItem());
 }
 
 void RoomShower::ShowExtraTutorial() {
@@ -183,7 +194,8 @@ void RoomShower::ShowExtraTutorial() {
     table.StateBack();
     WidgetIdleFocus& focus = Element<WidgetIdleFocus>();
     focus.Show(true);
-    focus.StartExtraTutorialFocus(TutorialTargets(table));
+    focus.StartExtraTutorialFocus(Element<WidgetIdleMoney>().FocusItem(), table,
+                                  Element<WidgetIdleProgress>().FocusItem());
 }
 
 void RoomShower::HideTutorial() {

@@ -3,6 +3,7 @@
 #include "game/core/Singleton.h"
 #include "game/idle/room/RoomItemData.h"
 
+class ObjectFocuser;
 class Room;
 class RoomItem;
 
@@ -19,8 +20,11 @@ public:
     void UnloadRoom();
     /// Whether the room is open, and neither on its way anywhere nor in the middle of a reward.
     bool CanLeave() const;
+    /// Whether a bar is filling up to its present. Until that shows, the room neither closes nor sells anything.
+    bool IsPresentDue() const;
+    ::ObjectFocuser& ObjectFocuser() const;
 
-    /// Copies the terms of `json_room` over the items.
+    /// Copies the terms of `json_room` over the items, for when there is no room to do so.
     void ApplyRoomTable();
     /// The product of the present multipliers of the items of these types.
     float GetMultiplier(std::initializer_list<RoomItemType> itemType) const;
@@ -33,7 +37,8 @@ public:
     void HideTutorial();
     void HideExtraTutorial();
 
-    static inline auto& OnUpgradeItem = RunStatic<Event<const IdleRoom::RoomItemData&>>();
+    using UpdradeItemDelegate = Event<const IdleRoom::RoomItemData&>;
+    static inline auto& OnUpgradeItem = RunStatic<UpdradeItemDelegate>();
 
     Prefab<Room> roomPrefab;
     /// Empty while closed.

@@ -10,13 +10,13 @@
 #include "game/idle/income/CollectButton.h"
 #include "game/idle/income/Money.h"
 #include "game/idle/room/BlackScreen.h"
-#include "game/screens/ads/AdsMediator.h"
 #include "game/screens/ads/MoxKitApp.h"
 #include "sdk/MoxKit.h"
 
 namespace {
 
 constexpr float HintFadeSeconds = 0.3f;
+constexpr float CountSeconds = 0.65f, CountDelay = 0.5f;
 
 }  // namespace
 
@@ -33,29 +33,40 @@ void ScreenRoom::ActivateRewardButton() {
     _rewardMoneyCount = MoxKit::gameConfig().ads_reward_idle_count_additve_money;
     _rewardMoneyCountText->SetText(fmt::format("+{}", _rewardMoneyCount));
     _adsMeadiator->ShowOffer(MoxKitApp::AD_REWARDED_IDLE_ADDITIVE_MONEY);
-    _adsMeadiator->SetAction([this](AdsMediator::ResultMediator result) {
-        if (result == AdsMediator::ResultMediator::AdsDone) OnAdvertWatched();
-    });
+    _adsMeadiator->SetAction([this](AdsMediator::ResultMediator result) { OnAdsMediatorResult(result); });
 }
 
-void ScreenRoom::OnAdvertWatched() {
+CollectButton& ScreenRoom::RewardCollectButton() const {
+    return *_rewardCollectButton;
+}
+
+void ScreenRoom::OnAdsMediatorResult(AdsMediator::ResultMediator result) {
+    if (result != AdsMediator::ResultMediator::AdsDone) return;
     WalletLink::AddMoney(_rewardMoneyCount);
     SpawnMoney(_rewardMoneyCount, [this] { ActivateRewardButton(); });
 }
 
 void ScreenRoom::SpawnMoney(int moneyCount, Action onComplete) {
-    if (std::exchange(_isSpawnMoneyProcess, true)) return;
-    VibrationInitiator::Instance().QuickVibrate();
-    StartTask(SpawnMoneyProcess(moneyCount, std::move(onComplete)));
+    StartSpawnMoneyProcess(moneyCount, *_moneyImageTransform, _moneyPartsCount, std::move(onComplete));
 }
 
-Task ScreenRoom::SpawnMoneyProcess(int moneyCount, Action onComplete) {
-    const IconFlight flight = WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), _moneyImageTransform->Position(),
-                                                     _moneyPartsCount, _delayParticleMove);
-    co_await Fly(flight, [moneyCount] { WalletLink::CountMoneyUp(moneyCount, 0.65f, 0.5f); });
+void ScreenRoom::StartSpawnMoneyProcess(int moneyCount, const Node& spawnPoint, int count, Action onComplete) {
+    if (std::exchange(_isSpawnMoneyProcess, true)) return;
+    VibrationInitiator::Instance().QuickVibrate();
+    StartTask(SpawnMoneyProcess(moneyCount, spawnPoint.Position(), count, std::move(onComplete)));
+}
+
+Task ScreenRoom::SpawnMoneyProcess(int moneyCount, Vec3 spawnPoint, int count, Action onComplete) {
+    const IconFlight flight =
+        WalletLink::CoinFlight(_moneyParticlesPrefab, Self(), spawnPoint, count, _delayParticleMove);
+    co_await Fly(flight, [moneyCount] { UpdateMoneyWidgetField(moneyCount, CountSeconds, CountDelay); });
     co_await Wait(1);
     _isSpawnMoneyProcess = false;
     if (onComplete) onComplete();
+}
+
+void ScreenRoom::UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay) {
+    WalletLink::CountMoneyUp(boostMoney, durationUpdate, delay);
 }
 
 IdleRoom::Money& ScreenRoom::NewPopUp(float count) {
@@ -71,7 +82,11 @@ void ScreenRoom::ShowMoney(Node& position) {
 
 void ScreenRoom::ShowMoney(const Node& position, float count) {
     constexpr float Height = 2;
-    NewPopUp(count).Self().SetPosition(Canvas::Over(position.Position() + Vec3::Up * Height));
+    CallculatePosition(NewPopUp(count), position, Height);
+}
+
+void ScreenRoom::CallculatePosition(IdleRoom::Money& money, const Node& position, float multip) {
+    money.Self().SetPosition(Canvas::Over(position.Position() + Vec3::Up * multip));
 }
 
 void ScreenRoom::SetButtonsClickable(bool clickable) {

@@ -3,14 +3,13 @@
 #include "engine/Core.h"
 #include "game/core/controls/CustomButton.h"
 #include "game/core/screens/IScreenElement.h"
+#include "game/screens/ads/AdsMediator.h"
 
-class AdsMediator;
 class CanvasGroup;
 class CollectButton;
 class Drager;
 class MoneyParticlePart;
 class UiText;
-struct IconFlight;
 
 namespace IdleRoom {
 class Money;
@@ -24,8 +23,12 @@ public:
 
     /// Offers extra money for an advert, while `isActiveReward`.
     void ActivateRewardButton();
+    void OnAdsMediatorResult(AdsMediator::ResultMediator result);
     /// Shows money that was just saved flying to the wallet. Ignored, callback and all, while some is under way.
     void SpawnMoney(int moneyCount, Action onComplete);
+    /// The same with `count` coins from any node of the canvas.
+    void StartSpawnMoneyProcess(int moneyCount, const Node& spawnPoint, int count, Action onComplete);
+    bool IsSpawnMoneyProcess() const { return _isSpawnMoneyProcess; }
     /// A coin that rises over a customer and follows them.
     void ShowMoney(Node& position);
     /// One that rises from just above the node and stays where it is.
@@ -37,6 +40,9 @@ public:
     Task Chek();
     void StartWorldTutorial() { StartTask(Chek()); }
     void HideWorldTutorial(bool immediatly);
+
+    CollectButton& RewardCollectButton() const;
+    CustomButton& CityButton() const { return *_cityButton; }
 
     Ref<CustomButton> backButton;
     /// The parent of the upgrade buttons.
@@ -57,8 +63,11 @@ public:
     bool isActiveReward = false;
 
 private:
-    void OnAdvertWatched();
-    Task SpawnMoneyProcess(int moneyCount, Action onComplete);
+    Task SpawnMoneyProcess(int moneyCount, Vec3 spawnPoint, int count, Action onComplete);
+    /// Counts the wallet's label up through money that is already saved.
+    static void UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay);
+    /// Puts a pop-up over the point `multip` units above a node of the scene.
+    static void CallculatePosition(IdleRoom::Money& money, const Node& position, float multip);
     IdleRoom::Money& NewPopUp(float count);
 
     int _rewardMoneyCount = 300;

@@ -15,19 +15,35 @@ float LabelDelay(int icons, float delay) {
 
 }  // namespace
 
-void WidgetMoneyCollector::CollectMoney(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount, float walletUpdateDelay) {
+void WidgetMoneyCollector::CollectMoney(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount,
+                                        float walletUpdateDelay) {
     Show(true);
-    WalletLink::AddMoney(moneyCount);
-    StartTask(Deliver({_moneyParticlesPrefab, Self().Child(0), moneySpawnPos, moneyTargetPos, walletCount, LingerSeconds, [] { WalletLink::Widget().MoneyPunch(); }},
-                      WalletLink::CountMoneyUp(moneyCount, CountSeconds, LabelDelay(walletCount, walletUpdateDelay))));
+    IconFlight flight{_moneyParticlesPrefab, Self().Child(0), moneySpawnPos,
+                      moneyTargetPos,        walletCount,     LingerSeconds};
+    flight.onArrival = [] { WalletLink::Widget().MoneyPunch(); };
+    const float delay = LabelDelay(walletCount, walletUpdateDelay);
+    StartTask(Deliver(flight, UpdateMoneyWidgetField(moneyCount, CountSeconds, delay)));
 }
 
-void WidgetMoneyCollector::CollectCrystals(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount, float walletUpdateDelay) {
+void WidgetMoneyCollector::CollectCrystals(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount,
+                                           float walletUpdateDelay) {
     Show(true);
+    IconFlight flight{_crystalsParticlesPrefab, Self().Child(0), moneySpawnPos,
+                      moneyTargetPos,           walletCount,     LingerSeconds};
+    flight.onArrival = [] { WalletLink::Widget().CrystalPunch(); };
+    const float delay = LabelDelay(walletCount, walletUpdateDelay);
+    StartTask(Deliver(flight, UpdateCrystalsWidgetField(moneyCount, CountSeconds, delay)));
+}
+
+Tween WidgetMoneyCollector::UpdateMoneyWidgetField(int moneyCount, float duration, float delay) {
+    WalletLink::AddMoney(moneyCount);
+    return WalletLink::CountMoneyUp(moneyCount, duration, delay);
+}
+
+Tween WidgetMoneyCollector::UpdateCrystalsWidgetField(int moneyCount, float duration, float delay) {
     auto& crystals = PlayerData::Instance().crystals;
     crystals.SetValue(crystals + moneyCount);
-    StartTask(Deliver({_crystalsParticlesPrefab, Self().Child(0), moneySpawnPos, moneyTargetPos, walletCount, LingerSeconds, [] { WalletLink::Widget().CrystalPunch(); }},
-                      WalletLink::CountCrystalsUp(moneyCount, CountSeconds, LabelDelay(walletCount, walletUpdateDelay))));
+    return WalletLink::CountCrystalsUp(moneyCount, duration, delay);
 }
 
 Task WidgetMoneyCollector::Deliver(IconFlight flight, Tween countUp) {

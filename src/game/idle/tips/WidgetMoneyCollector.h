@@ -10,12 +10,17 @@ public:
     void Hide(bool) override { Self().SetActive(false); }
 
     /// `walletCount` icons fly between two points of the canvas; the label starts to count after `walletUpdateDelay`.
-    void CollectMoney(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount, float walletUpdateDelay);
-    void CollectCrystals(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount, float walletUpdateDelay);
+    void CollectMoney(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount,
+                      float walletUpdateDelay);
+    void CollectCrystals(Vec3 moneySpawnPos, Vec3 moneyTargetPos, int moneyCount, int walletCount,
+                         float walletUpdateDelay);
 
     Prefab<MoneyParticlePart> _moneyParticlesPrefab;
     Prefab<MoneyParticlePart> _crystalsParticlesPrefab;
 
 private:
+    /// These save the gain at once, and count the wallet's label up through it.
+    static Tween UpdateMoneyWidgetField(int moneyCount, float duration, float delay);
+    static Tween UpdateCrystalsWidgetField(int moneyCount, float duration, float delay);
     Task Deliver(IconFlight flight, Tween countUp);
 };

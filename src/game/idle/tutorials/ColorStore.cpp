@@ -3,18 +3,31 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UiText.h"
 
 void ColorStore::AddMeshes(const Node& root) {
-    for (Renderer* renderer : root.GetAllInChildren<Renderer>()) {
-        const bool isMesh = dynamic_cast<MeshRenderer*>(renderer) || dynamic_cast<SkinnedMeshRenderer*>(renderer);
+    for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        const Kind kind = dynamic_cast<SkinnedMeshRenderer*>(renderer) ? Kind::Skin : Kind::Mesh;
         const MaterialPtr material = renderer->SharedMaterial();
-        if (isMesh && material && material->Has("_Color")) entries.push_back({renderer, nullptr, material->MainColor()});
+        if (material && material->Has("_Color")) entries.push_back({renderer, nullptr, material->MainColor(), kind});
     }
 }
 
 void ColorStore::AddGraphics(const Node& root) {
-    for (Graphic* graphic : root.GetAllInChildren<Graphic>()) entries.push_back({nullptr, graphic, graphic->Tint()});
+    for (Graphic* graphic : root.GetAllInChildren<Graphic>()) {
+        entries.push_back(
+            {nullptr, graphic, graphic->Tint(), dynamic_cast<UiText*>(graphic) ? Kind::Text : Kind::Image});
+    }
+}
+
+void ColorStore::Add(const ColorStore& other) {
+    entries.insert(entries.end(), other.entries.begin(), other.entries.end());
+}
+
+ColorStore ColorStore::OfKind(Kind kind) const {
+    ColorStore part = *this;
+    std::erase_if(part.entries, [kind](const Entry& entry) { return entry.kind != kind; });
+    return part;
 }
 
 ColorStore ColorStore::Select(const std::vector<Ref<Node>>& roots, bool inside) const {

@@ -9,9 +9,13 @@ class Renderer;
 /// What is destroyed meanwhile is passed over.
 class ColorStore {
 public:
+    enum class Kind { Mesh, Skin, Image, Text };
+
     /// The meshes at and below a node, as far as they are switched on.
     void AddMeshes(const Node& root);
     void AddGraphics(const Node& root);
+    void Add(const ColorStore& other);
+    ColorStore OfKind(Kind kind) const;
     /// The part of the store that lies at or below one of the nodes, or the rest.
     ColorStore Within(const std::vector<Ref<Node>>& roots) const { return Select(roots, true); }
     ColorStore Outside(const std::vector<Ref<Node>>& roots) const { return Select(roots, false); }
@@ -24,6 +28,7 @@ private:
         Ref<Renderer> renderer;
         Ref<Graphic> graphic;
         Color color;
+        Kind kind;
     };
 
     ColorStore Select(const std::vector<Ref<Node>>& roots, bool inside) const;

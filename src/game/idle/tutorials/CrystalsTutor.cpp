@@ -22,15 +22,15 @@ namespace {
 constexpr int FirstLevel = 13;
 constexpr int GiftCrystals = 1;
 
-WidgetCrystalsTutor& Widget() {
-    return *UIScreens::Instance().GetElement<WidgetCrystalsTutor>();
-}
-
 bool IsGiftDue() {
     return PlayerData::Instance().crystals <= 0 && !IdleSave::Tutorials().isShowedCrystalsIdleRoom;
 }
 
 }  // namespace
+
+void CrystalsTutor::OnCreate() {
+    widgetCrystalsTutor = UIScreens::Instance().GetElement<WidgetCrystalsTutor>();
+}
 
 void CrystalsTutor::StartTutorialIfDue() {
     const PlayerData& player = PlayerData::Instance();
@@ -53,7 +53,7 @@ Task CrystalsTutor::Tutorial() {
     IdleSave::MarkSeen(&Flags::isShowedCrystalsIdleRoom);
     WalletLink::Widget().UpdateCrystalsCounter(false);
     upgradedRoomItem->UpdateButton();
-    Widget().Show(false);
+    widgetCrystalsTutor->Show(false);
     RoomCameraMover::IsEnabled = false;
     Eye::Instance().DoCamera(tutorCameraPos, 0.4f, false);
     co_await WaitReal(1.5f);
@@ -64,28 +64,28 @@ Task CrystalsTutor::Tutorial() {
     Self().Require<RoomCameraMover>().RestAt(tutorCameraPos->Self().Position());
     RoomCameraMover::IsEnabled = true;
     co_await WaitReal(0.4f);
-    Widget().Hide(false);
+    widgetCrystalsTutor->Hide(false);
     UIScreens::Instance().GoToScreen(TypeScreen::ROOM_SCREEN);
 }
 
 Task CrystalsTutor::WaitForUpgrade() {
-    Widget().ShowFingerTutor(*upgradedRoomItem->upgradeButtonPosition);
-    Lift(upgradedRoomItem->Button()->Self(), true);
+    widgetCrystalsTutor->ShowFingerTutor(*upgradedRoomItem->upgradeButtonPosition);
+    Lift(upgradedRoomItem->UpgradeButton()->Self(), true);
     co_await While([this, level = upgradedRoomItem->Level()] { return upgradedRoomItem->Level() == level; });
     IdleSave::MarkSeen(&Flags::isShowedCrystalButtonFocus);
     co_await WaitReal(0.1f);
     LowerAll();
-    Widget().HideFingerTutor();
+    widgetCrystalsTutor->HideFingerTutor();
 }
 
 Task CrystalsTutor::ShowCounter() {
-    Widget().ShowCounterTutor();
+    widgetCrystalsTutor->ShowCounterTutor();
     co_await WaitReal(0.2f);
     Lift(UIScreens::Instance().GetElement<WidgetIdleMoney>()->Self(), false);
     Lift(WalletLink::Widget().Self(), false);
     co_await WaitOrTap(3);
     LowerAll();
-    Widget().HideCounterTutor();
+    widgetCrystalsTutor->HideCounterTutor();
 }
 
 void CrystalsTutor::Lift(Node& node, bool takesTaps) {
@@ -103,6 +103,6 @@ void CrystalsTutor::Cancel() {
     if (!IsTutor()) return;
     tutorial.Stop();
     LowerAll();
-    Widget().Hide(true);
+    widgetCrystalsTutor->Hide(true);
     RoomCameraMover::IsEnabled = true;
 }

@@ -4,6 +4,7 @@
 
 class Camera;
 class RoomItem;
+class WidgetCrystalsTutor;
 
 /// Has the player buy one upgrade with crystals, and then shows where they are counted. It shares the room's node.
 class CrystalsTutor : public Component {
@@ -20,6 +21,7 @@ public:
     Ref<Camera> tutorCameraPos;
 
 private:
+    void OnCreate() override;
     Task Tutorial();
     Task WaitForUpgrade();
     Task ShowCounter();
@@ -27,6 +29,7 @@ private:
     void Lift(Node& node, bool takesTaps);
     void LowerAll();
 
+    Ref<WidgetCrystalsTutor> widgetCrystalsTutor;
     TaskHandle tutorial;
     /// What `Lift` has added.
     std::vector<Ref<Component>> lifts;

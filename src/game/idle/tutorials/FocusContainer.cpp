@@ -8,12 +8,12 @@ constexpr float DimFactor = 0.3f, FadeSeconds = 0.3f;
 
 void FocusContainer::InitializeRenderes() {
     ShowObjects(true);
-    colors = {};
-    colors.AddMeshes(Self());
+    _colors = {};
+    _colors.AddMeshes(Self());
 }
 
 void FocusContainer::HideObjects(bool immediatly, bool ignoreCanHide) {
-    if (_canHide || ignoreCanHide) FadeTo(DimFactor, immediatly);
+    if (CanHide() || ignoreCanHide) FadeTo(DimFactor, immediatly);
 }
 
 void FocusContainer::ShowObjects(bool immediatly) {
@@ -23,7 +23,7 @@ void FocusContainer::ShowObjects(bool immediatly) {
 void FocusContainer::FadeTo(float factor, bool immediatly) {
     const auto show = [this](float value) {
         brightness = value;
-        colors.Approach(value);
+        _colors.Approach(value);
     };
     fading.Kill();
     if (immediatly) return show(factor);

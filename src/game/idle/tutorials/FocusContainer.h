@@ -8,6 +8,7 @@ public:
     void InitializeRenderes();
     void HideObjects(bool immediatly, bool ignoreCanHide);
     void ShowObjects(bool immediatly);
+    bool CanHide() const { return _canHide; }
 
     /// Whether it dims without `ignoreCanHide`.
     bool _canHide = true;
@@ -16,7 +17,7 @@ private:
     void OnDisable() override { ShowObjects(true); }
     void FadeTo(float factor, bool immediatly);
 
-    ColorStore colors;
+    ColorStore _colors;
     Tween fading;
     float brightness = 1;
 };

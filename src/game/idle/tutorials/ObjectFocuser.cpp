@@ -10,24 +10,51 @@ void ObjectFocuser::SetupObjects(const std::vector<Ref<Node>>& exempt) {
     all.AddMeshes(Self());
     all.AddGraphics(Self());
     all.AddGraphics(UIScreens::Instance().Self());
-    everything = all.Outside(exempt);
+    all = all.Outside(exempt);
+    _allObjectsMeshs = all.OfKind(ColorStore::Kind::Mesh);
+    _allSkinedMeshs = all.OfKind(ColorStore::Kind::Skin);
+    images = all.OfKind(ColorStore::Kind::Image);
+    texts = all.OfKind(ColorStore::Kind::Text);
 }
 
-void ObjectFocuser::FocusOnItem(Ref<Node> focusObject, Ref<Node> additionalObject, bool immediatly, Action OnHideObjects, bool extraPulse) {
+void ObjectFocuser::SetUpFocusColors() {
+    _defaultFocusObjectColor = {};
+    for (const ColorStore* store : {&_allObjectsMeshs, &_allSkinedMeshs, &images, &texts}) {
+        _defaultFocusObjectColor.Add(store->Within({_focusedObject, _additionalFocusObject}));
+    }
+}
+
+void ObjectFocuser::RunDimmingPasses(float s) const {
+    HideObjects(s);
+    HideSkins(s);
+    HideImages(s);
+    HideTexts(s);
+}
+
+void ObjectFocuser::RunRestoringPasses(float v) const {
+    ResetObjects(v);
+    ResetSkins(v);
+    ResetImages(v);
+    ResetTexts(v);
+}
+
+void ObjectFocuser::FocusOnItem(Ref<Node> focusObject, Ref<Node> additionalObject, bool immediatly,
+                                Action OnHideObjects, bool extraPulse) {
     ResetAllObjects(true);
     _focusedObject = focusObject;
-    focusSet = everything.Within({focusObject, additionalObject});
+    _additionalFocusObject = additionalObject;
+    SetUpFocusColors();
     HideAllObjects(immediatly, std::move(OnHideObjects));
     ResetFocusObjects(true, extraPulse);
 }
 
 void ObjectFocuser::HideAllObjects(bool immediatly, Action OnHideObjects) {
     if (immediatly) {
-        everything.Approach(_hideItemsMultip);
+        RunDimmingPasses(1);
         if (OnHideObjects) OnHideObjects();
         return;
     }
-    fading = Tween::Progress(this, _hideDuration, [this](float s) { everything.Approach(_hideItemsMultip, s); });
+    fading = Tween::Progress(this, _hideDuration, [this](float s) { RunDimmingPasses(s); });
     fading.Ease(_hideCurve).OnComplete(this, [this, OnHideObjects] {
         Log::Info("124");
         ResetFocusObjects(false, false);
@@ -37,10 +64,10 @@ void ObjectFocuser::HideAllObjects(bool immediatly, Action OnHideObjects) {
 
 void ObjectFocuser::ResetFocusObjects(bool immediatly, bool extraImpulse) {
     if (immediatly) {
-        focusSet.Approach(1);
+        _defaultFocusObjectColor.Approach(1);
         if (extraImpulse) StartPulse();
     } else {
-        fading = Tween::Progress(this, _showDuration, [this](float v) { focusSet.Approach(1, v); });
+        fading = Tween::Progress(this, _showDuration, [this](float v) { _defaultFocusObjectColor.Approach(1, v); });
         fading.OnComplete(this, [this] { StartPulse(); });
     }
 }
@@ -53,15 +80,16 @@ void ObjectFocuser::StartPulse() {
 void ObjectFocuser::ResetAllObjects(bool immediatly) {
     fading.Kill();
     _shakeCoroutine.Stop();
-    if (immediatly) return everything.Approach(1);
-    fading = Tween::Progress(this, _showDuration, [this](float v) { everything.Approach(1, v); });
+    if (immediatly) return RunRestoringPasses(1);
+    fading = Tween::Progress(this, _showDuration, [this](float v) { RunRestoringPasses(v); });
 }
 
 void ObjectFocuser::Release(bool immediatly) {
     ResetAllObjects(immediatly);
-    if (immediatly) {
-        everything = {};
-    } else {
-        fading.OnComplete(this, [this] { everything = {}; });
-    }
+    if (immediatly) return Forget();
+    fading.OnComplete(this, [this] { Forget(); });
+}
+
+void ObjectFocuser::Forget() {
+    _allObjectsMeshs = _allSkinedMeshs = images = texts = _defaultFocusObjectColor = {};
 }

@@ -26,10 +26,6 @@ namespace {
 constexpr float HintSeconds = 4, AppearSeconds = 0.3f;
 constexpr int ExtraTutorialPrice = 200;
 
-ObjectFocuser& Focuser() {
-    return RoomShower::Instance().Self().Require<ObjectFocuser>();
-}
-
 ScreenRoom& RoomScreen() {
     return *UIScreens::Instance().GetElement<ScreenRoom>();
 }
@@ -39,7 +35,8 @@ bool IsIdleRewardOn() {
 }
 
 void ShowKitchenInfo(bool shown) {
-    if (const Ref<Room> room = RoomShower::Instance().room) room->_kitchenUnlockDisplay->InfoTextObject().SetActive(shown);
+    if (const Ref<Room> room = RoomShower::Instance().room)
+        room->_kitchenUnlockDisplay->InfoTextObject().SetActive(shown);
 }
 
 void Grow(Node& cloud) {
@@ -54,12 +51,13 @@ void WidgetIdleFocus::Show(bool) {
     ShowOnly(nullptr);
     if (!IsIdleRewardOn()) MarkSeen(&Flags::isShowedIdleMoneyFocus);
     ScreenRoom& screen = RoomScreen();
-    _isRewardButtonHided = screen._rewardCollectButton->Self().IsActive();
-    screen._rewardCollectButton->Disable();
+    _isRewardButtonHided = screen.RewardCollectButton().Self().IsActive();
+    screen.RewardCollectButton().Disable();
     screen.SetButtonsClickable(false);
     ShowKitchenInfo(false);
     for (const Ref<Node>& cloud : {_infoCloud1, _infoCloud2, _infoCloud3}) cloud->SetLocalScale(0);
-    Focuser().SetupObjects({UIScreens::Instance().GetElement<BlackScreen>()->Self()});
+    _objectFocuser = RoomShower::Instance().ObjectFocuser();
+    _objectFocuser->SetupObjects({UIScreens::Instance().GetElement<BlackScreen>()->Self()});
 }
 
 void WidgetIdleFocus::Hide(bool immediately) {
@@ -73,24 +71,28 @@ void WidgetIdleFocus::Hide(bool immediately) {
 }
 
 void WidgetIdleFocus::Close(bool immediately) {
-    if (std::exchange(running, Running::Nothing) != Running::Main) RoomCameraMover::IsEnabled = RoomCars::isEnabled = true;
-    Focuser().Release(immediately);
+    if (std::exchange(running, Running::Nothing) != Running::Main)
+        RoomCameraMover::IsEnabled = RoomCars::isEnabled = true;
+    _objectFocuser->Release(immediately);
     RoomScreen().SetButtonsClickable(true);
-    if (std::exchange(_isRewardButtonHided, false)) RoomScreen()._rewardCollectButton->Show();
+    if (std::exchange(_isRewardButtonHided, false)) RoomScreen().RewardCollectButton().Show();
     ShowKitchenInfo(true);
     Self().SetActive(false);
 }
 
 void WidgetIdleFocus::ShowOnly(const Node* hint) {
-    for (const Ref<Node>& panel : {Ref<Node>(_infoPanel->Self()), _tapInfoPanel, _finishInfoPanel, _progressBarInfo, _tapInfoPanelExtra, _extraTutorialEnd}) {
+    for (const Ref<Node>& panel : {Ref<Node>(_infoPanel->Self()), _tapInfoPanel, _finishInfoPanel, _progressBarInfo,
+                                   _tapInfoPanelExtra, _extraTutorialEnd}) {
         panel->SetActive(panel.Get() == hint);
     }
 }
 
-void WidgetIdleFocus::StartTutorialFocus(Targets newTargets) {
+void WidgetIdleFocus::StartTutorialFocus(Node& moneyCounter, RoomItem& item, Node& progressBar) {
     if (running != Running::Nothing) return;
     running = Running::Main;
-    targets = newTargets;
+    _firstFocusItem = moneyCounter;
+    table = item;
+    _barFocus = progressBar;
     StartTask(Tutorial());
 }
 
@@ -106,28 +108,34 @@ Task WidgetIdleFocus::Tutorial() {
     } else if (seen.isShowedIdleTableFocus) {
         co_await BarFocus(false);
     } else {
-        targets.table->ActivateTutorialTouch();
+        table->ActivateTutorialTouch();
         TableFocus(!seen.isShowedIdleMoneyFocus, [this] { ShowOnly(_tapInfoPanel.Get()); });
     }
 }
 
 Task WidgetIdleFocus::MoneyFocus() {
     const bool immediatly = !IdleSave::Tutorials().isShowedIdleStartScreenFocus;
-    Focuser().FocusOnItem(targets.moneyCounter, nullptr, immediatly, [this] { StartTask(ShowInfoDelayed()); }, true);
+    SetFocusToObject(_firstFocusItem, nullptr, immediatly, [this] { StartTask(ShowInfoDelayed(true)); }, true);
     MarkSeen(&Flags::isShowedIdleStartScreenFocus);
     MarkSeen(&Flags::isShowedIdleMoneyFocus);
-    co_await WaitReal(_transitionTime + Focuser()._hideDuration);
+    co_await WaitReal(_transitionTime + _objectFocuser->HideDuration());
 }
 
-Task WidgetIdleFocus::ShowInfoDelayed() {
+void WidgetIdleFocus::SetFocusToObject(Ref<Node> focusObject, Ref<Node> additionalObject, bool immediatly,
+                                       Action OnHideObjects, bool extraPulse) {
+    if (_objectFocuser)
+        _objectFocuser->FocusOnItem(focusObject, additionalObject, immediatly, std::move(OnHideObjects), extraPulse);
+}
+
+Task WidgetIdleFocus::ShowInfoDelayed(bool isDelayed) {
     _infoPanel->SetAlpha(0);
-    co_await WaitReal(0.5f);
+    if (isDelayed) co_await WaitReal(0.5f);
     ShowOnly(&_infoPanel->Self());
     Tween::Fade(*_infoPanel, 1, AppearSeconds);
 }
 
 void WidgetIdleFocus::TableFocus(bool immediatly, Action onDimmed) {
-    Focuser().FocusOnItem(targets.table->Table(), targets.table->Button()->Self(), immediatly, std::move(onDimmed), immediatly);
+    SetFocusToObject(table->Table(), table->UpgradeButton()->Self(), immediatly, std::move(onDimmed), immediatly);
 }
 
 void WidgetIdleFocus::ActivateBarFocus() {
@@ -140,7 +148,7 @@ Task WidgetIdleFocus::BarFocus(bool immediatly) {
         ShowOnly(nullptr);
         co_await NextFrame();
     } else {
-        Focuser().FocusOnItem(targets.progressBar, nullptr, immediatly, {}, true);
+        SetFocusToObject(_barFocus, nullptr, immediatly, {}, true);
         ShowOnly(_progressBarInfo.Get());
         co_await WaitReal(HintSeconds);
     }
@@ -150,7 +158,7 @@ Task WidgetIdleFocus::BarFocus(bool immediatly) {
 Task WidgetIdleFocus::FinishTutorial(bool immediatly) {
     MarkSeen(&Flags::isShowedIdleTableFocus);
     if (IsIdleRewardOn()) {
-        Focuser().FocusOnItem(targets.moneyCounter, nullptr, immediatly, {}, true);
+        SetFocusToObject(_firstFocusItem, nullptr, immediatly, {}, true);
         ShowOnly(_finishInfoPanel.Get());
         co_await WaitReal(HintSeconds);
     } else {
@@ -160,18 +168,20 @@ Task WidgetIdleFocus::FinishTutorial(bool immediatly) {
     Close(false);
 }
 
-void WidgetIdleFocus::StartExtraTutorialFocus(Targets newTargets) {
+void WidgetIdleFocus::StartExtraTutorialFocus(Node& moneyCounter, RoomItem& item, Node& progressBar) {
     if (running != Running::Nothing) return;
     running = Running::Extra;
-    targets = newTargets;
+    _firstFocusItem = moneyCounter;
+    table = item;
+    _barFocus = progressBar;
     StartTask(ExtraTutorial());
 }
 
 Task WidgetIdleFocus::ExtraTutorial() {
     co_await NextFrame();
-    targets.table->ActivateExtraTutorialTouch();
+    table->ActivateExtraTutorialTouch();
     // Only a purchase ends the tutorial, so this one costs no more than the player has.
-    targets.table->MakeAsSoft(std::min<int>(ExtraTutorialPrice, PlayerData::Instance().money));
+    table->MakeAsSoft(std::min<int>(ExtraTutorialPrice, PlayerData::Instance().money));
     TableFocus(false, [this] {
         if (running != Running::Extra) return;
         ShowOnly(_tapInfoPanelExtra.Get());

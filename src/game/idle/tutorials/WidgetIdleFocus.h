@@ -4,29 +4,27 @@
 #include "game/core/screens/IScreenElement.h"
 
 class CanvasGroup;
+class ObjectFocuser;
 class RoomItem;
 
 /// The first room tutorial (income, table, bar, income again) and the extra one. Each step is saved as it is seen, so
 /// that a tutorial cut short goes on where it was.
 class WidgetIdleFocus : public Component, public IScreenElement {
 public:
-    /// What the steps light up.
-    struct Targets {
-        Ref<Node> moneyCounter;
-        Ref<RoomItem> table;
-        Ref<Node> progressBar;
-    };
-
     /// Makes the room ready for a tutorial.
     void Show(bool immediately) override;
     /// At once, it drops the tutorial and undoes all that it did; otherwise it runs the last step.
     void Hide(bool immediately) override;
 
-    void StartTutorialFocus(Targets newTargets);
-    void StartExtraTutorialFocus(Targets newTargets);
+    /// They are given what the steps light up.
+    void StartTutorialFocus(Node& moneyCounter, RoomItem& item, Node& progressBar);
+    void StartExtraTutorialFocus(Node& moneyCounter, RoomItem& item, Node& progressBar);
     /// These go on after the purchase, each only in its own tutorial.
     void ActivateBarFocus();
     void ActivateExtraBarFocus();
+
+    Node& Finger() const { return *_finger; }
+    Node& FingerExtra() const { return *_fingerExtra; }
 
     Ref<CanvasGroup> _infoPanel;
     Ref<Node> _tapInfoPanel, _finishInfoPanel, _progressBarInfo;
@@ -42,7 +40,9 @@ private:
 
     Task Tutorial();
     Task MoneyFocus();
-    Task ShowInfoDelayed();
+    Task ShowInfoDelayed(bool isDelayed);
+    void SetFocusToObject(Ref<Node> focusObject, Ref<Node> additionalObject, bool immediatly, Action OnHideObjects,
+                          bool extraPulse);
     void TableFocus(bool immediatly, Action onDimmed);
     Task BarFocus(bool immediatly);
     Task FinishTutorial(bool immediatly);
@@ -52,7 +52,9 @@ private:
     void ShowOnly(const Node* hint);
     void Close(bool immediately);
 
-    Targets targets;
+    Ref<ObjectFocuser> _objectFocuser;
+    Ref<Node> _firstFocusItem, _barFocus;
+    Ref<RoomItem> table;
     Running running = Running::Nothing;
     bool _isRewardButtonHided = false;
 };

@@ -63,6 +63,7 @@ float StarCollector::FillBefore(std::vector<int>::const_iterator limit, int coun
 void StarCollector::AnimateBar(Ref<Component> upgradeButton, float fill) {
     const Ref<WidgetStarsProgress> widget = _widgetStarsProgress;
     _updateTweener.Kill();
+    isFillingUp = fill >= 1;
     if (upgradeButton) {
         widget->StartSpawnDiamondsProcess(upgradeButton->Self(), fill, DiamondCount);
     }

@@ -20,6 +20,8 @@ public:
     void OnProgressFinished();
 
     bool IsBarFinished() const { return _isFinishedBar; }
+    /// Whether the bar is on its way to being full.
+    bool IsPresentDue() const { return isFillingUp && _updateTweener.IsActive(); }
     LevelData* TutorialLevelData() const { return _tutoriaLevel; }
 
     /// Carries the index of the star, from 0.
@@ -43,4 +45,5 @@ private:
     Ref<WidgetStarsProgress> _widgetStarsProgress;
     bool _isFinishedBar = false;
     Tween _updateTweener;
+    bool isFillingUp = false;
 };

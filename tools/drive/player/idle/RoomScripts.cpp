@@ -1,7 +1,9 @@
 #include "drive/player/Script.h"
 #include "drive/player/idle/RoomPlay.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/screens/UIScreens.h"
 #include "game/idle/income/CollectButton.h"
 #include "game/idle/income/WidgetOfflineIncome.h"
 #include "game/idle/progress/ScreenIdlePresent.h"
@@ -14,7 +16,6 @@
 #include "game/idle/room/UpgradeButton.h"
 #include "game/idle/tutorials/CrystalsTutor.h"
 #include "game/idle/tutorials/WidgetIdleFocus.h"
-#include "game/core/screens/UIScreens.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ RoomItem* BestBuy(const Room& room) {
     RoomItem* best = nullptr;
     const auto cost = [](RoomItem& item) { return item.IsCurrentStateReward() ? 0 : item.data->NextState()->price; };
     for (const Ref<RoomItem>& item : room.roomItems) {
-        if (!item->Button()->IsRunning() || !(item->IsCurrentStateReward() || item->data->IsCanBeUpgraded())) continue;
+        const bool isForAdvert = item->IsCurrentStateReward() && Device::IsNetworkReachable();
+        if (!item->UpgradeButton()->IsRunning() || !(isForAdvert || item->data->IsCanBeUpgraded())) continue;
         if (!best || cost(*item) < cost(*best)) best = item.Get();
     }
     return best;
@@ -56,25 +58,27 @@ RoomItem* BestBuy(const Room& room) {
 /// Does what a running tutorial asks for. False when none runs.
 bool FollowTutorial(Hand& hand, const Room& room) {
     if (const Ref<WidgetIdleFocus> focus = Scenes::Find<WidgetIdleFocus>()) {
-        const bool isExtra = focus->_fingerExtra->IsActive();
+        const bool isExtra = focus->FingerExtra().IsActive();
         const int table = isExtra ? room._extraTutorialTableId : room._tutorialTableId;
-        if (isExtra || focus->_finger->IsActive()) BuyUpgrade(hand, *room.roomItems[size_t(table)]);
+        if (isExtra || focus->Finger().IsActive()) BuyUpgrade(hand, *room.roomItems[size_t(table)]);
         return true;
     }
     if (!room.crystalsTutor->IsTutor()) return false;
-    if (!PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus) BuyUpgrade(hand, *room.crystalsTutor->upgradedRoomItem);
+    if (!PlayerData::Instance().tutorials.Value().isShowedCrystalButtonFocus)
+        BuyUpgrade(hand, *room.crystalsTutor->upgradedRoomItem);
     return true;
 }
 
 bool IsCityWorthAVisit(const ScreenRoom& screen) {
     if (screen._worldTutorial->Self().IsActive()) return true;
-    return screen._cityButton->IsRunning() && PlayerData::Instance().usualLevel % LevelsBetweenCityVisits == 0;
+    return screen.CityButton().IsRunning() && PlayerData::Instance().usualLevel % LevelsBetweenCityVisits == 0;
 }
 
 /// Does the next thing that a keen player would. False when nothing is left.
 bool TendRoom(Hand& hand, const Room& room) {
     const ScreenRoom& screen = *UIScreens::Instance().GetElement<ScreenRoom>();
-    if (hand.TapButton("CollectIdleMoney") || (Hand::CanTap("WatchForMoney") && hand.OncePerLevel("extra money") && hand.TapButton("WatchForMoney"))) {
+    if (hand.TapButton("CollectIdleMoney") ||
+        (Hand::CanTap("WatchForMoney") && hand.OncePerLevel("extra money") && hand.TapButton("WatchForMoney"))) {
         hand.Wait(2);
         return true;
     }
@@ -135,7 +139,8 @@ bool BuyUpgrade(Hand& hand, RoomItem& item) {
     const Ref<RoomItem> held = item;
     const int level = item.Level();
     BringIntoView(hand, held);
-    if (!held || (!held->Button()->isOpened && !hand.TapNode(held->Button()->Self(), 1))) return false;
+    if (!held || (!held->UpgradeButton()->isOpened && !hand.TapNode(held->UpgradeButton()->Self(), 1))) return false;
     hand.Wait(0.5f);
-    return held && hand.TapNode(held->Button()->openedButton->Self(), 1) && hand.WaitUntil([&] { return !held || held->Level() > level; }, 1);
+    return held && hand.TapNode(held->UpgradeButton()->openedButton->Self(), 1) &&
+           hand.WaitUntil([&] { return !held || held->Level() > level; }, 1);
 }

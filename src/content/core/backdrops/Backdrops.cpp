@@ -64,7 +64,10 @@ void AddCounterCollider(Node& root, float far) {
 }
 
 void PlaceStretch(MeshRenderer& stretch, int side, float depth) {
-    stretch.Self().SetLocalPosition({float(side) * Stage::StretchLength, 0, depth}).Add<NearDetail>();
+    stretch.castShadows = false;
+    constexpr float ReachBeyondDepth = 80;
+    Node& node = stretch.Self().SetLocalPosition({float(side) * Stage::StretchLength, 0, depth});
+    node.Add<NearDetail>().reach = depth + ReachBeyondDepth;
 }
 
 void BuildKitchenTable(Node& root, const Theme* theme, int variant) {
@@ -86,17 +89,17 @@ void BuildKitchenWall(Node& root, const Theme* theme, int variant) {
     AddFurniture(stage, "Bunting", theme->name, [=] { return Walls::Bunting(*theme); }).castShadows = false;
     for (const int side : {-1, 0, 1}) {
         const auto build = [=] { return Walls::KitchenStretch(*theme, variant, side); };
-        MeshRenderer& dressing =
-            AddFurniture(stage, fmt::format("Dressing{}{}", variant, side + 1), theme->name, build);
-        dressing.castShadows = false;
-        PlaceStretch(dressing, side, Stage::KitchenWall);
+        PlaceStretch(AddFurniture(stage, fmt::format("Dressing{}{}", variant, side + 1), theme->name, build), side,
+                     Stage::KitchenWall);
     }
 }
 
 void BuildOrderTable(Node& root, const Theme* theme, int) {
     Node& stage = AddStage(root, Environment::TableLane);
     AddFurniture(stage, "OrderTop", theme->name, [=] { return Counters::OrderTop(*theme); }).castShadows = false;
-    AddFurniture(stage, "OrderProps", theme->name, [=] { return Counters::OrderProps(*theme); });
+    AddFurniture(stage, "OrderProps", theme->name, [=] { return Counters::OrderProps(*theme); })
+        .Self()
+        .Add<NearDetail>();
     AddCounterCollider(root, Stage::OrderCounterFar);
 
     auto& table = root.Add<OrderTable>();
@@ -111,8 +114,12 @@ void BuildOrderWall(Node& root, const Theme* theme, int) {
     AddShell(stage, theme, Stage::OrderCounterFar, Stage::OrderWall);
     auto& bay = root.Add<OrderBay>();
     bay.stage = stage;
-    AddFurniture(stage, "OrderDressing", theme->name, [=] { return Walls::OrderDressing(*theme); });
-    AddFurniture(stage, "OrderRoof", theme->name, [=] { return Walls::OrderRoof(*theme); }).castShadows = false;
+    AddFurniture(stage, "OrderDressing", theme->name, [=] { return Walls::OrderDressing(*theme); })
+        .Self()
+        .Add<NearDetail>();
+    MeshRenderer& roof = AddFurniture(stage, "OrderRoof", theme->name, [=] { return Walls::OrderRoof(*theme); });
+    roof.castShadows = false;
+    roof.Self().Add<NearDetail>();
     bay.leftEnd = AddRoom(stage, "LeftEnd", theme->name, [=] { return Walls::End(*theme, -1); }).Self();
     bay.rightEnd = AddRoom(stage, "RightEnd", theme->name, [=] { return Walls::End(*theme, 1); }).Self();
     MeshRenderer& lights = AddFurniture(stage, "NewYear", "Seasonal", Walls::NewYearDressing);

@@ -17,7 +17,7 @@ constexpr float TopThickness = 2;
 constexpr float GrainTile = 25;
 /// The raised ledge along the guests' side, the row of food before it, and the row on the cook's side.
 constexpr float LedgeHeight = 3.6f, LedgeDepth = 6, LedgeFront = KitchenCounterFar - 4;
-constexpr float Muting = 0.3f;
+constexpr float Muting = 0.22f;
 constexpr Color LedgeWood = Color::Hex(0xB5713F);
 constexpr float LedgeMiddle = LedgeFront + LedgeDepth / 2 - 0.4f, FoodRow = LedgeFront - 2.5f, FrontRow = -19;
 
@@ -121,7 +121,7 @@ Shape Counters::KitchenFittings(const Theme& theme) {
 Shape Counters::KitchenStretch(const Theme& theme, int stretch) {
     const Shape things =
         LedgeRow(theme, stretch).Move(0, LedgeHeight, LedgeMiddle) + FoodRowOf(theme, stretch).Move(0, 0, FoodRow);
-    return theme.Muted(things, Muting).Move(0, 0, -KitchenCounterFar);
+    return theme.Muted(things, Muting).Occlude(0.5f, true).Move(0, 0, -KitchenCounterFar);
 }
 
 Shape Counters::OrderTop(const Theme& theme) {

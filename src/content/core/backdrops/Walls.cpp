@@ -178,7 +178,7 @@ Shape Walls::KitchenStretch(const Theme& theme, int variant, int side) {
     constexpr float LanternY = 22, TowardsMiddle = 6;
     const Shape lantern = PaperLantern(theme.lantern, CeilingY - LanternY, 10).Scale(1.2f);
     const Shape feature = side == 0 ? Centrepiece(theme, variant) : Flank(theme, variant, side);
-    return theme.Muted(feature, 0.2f).Move(-TowardsMiddle * float(side), 0, 0) +
+    return theme.Muted(feature, 0.15f).Move(-TowardsMiddle * float(side), 0, 0) +
            lantern.Move(StretchLength / 2, LanternY, -7);
 }
 

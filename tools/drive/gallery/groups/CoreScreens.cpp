@@ -10,7 +10,7 @@ const GalleryGroup group("controls", [](Gallery& gallery) {
     Driver& game = gallery.NewGame();
     Hand hand(Style::Good, [&] { game.Step(); });
     game.Wait(2);
-    gallery.AddFrame("day map");
+    gallery.AddFrame("start");
 
     hand.TapButton("SettingsButton");
     game.Wait(0.5);

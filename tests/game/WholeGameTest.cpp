@@ -2,10 +2,17 @@
 
 #include "drive/StagedReaction.h"
 #include "game/core/data/EnumNames.h"
+#include "game/core/inventory/Character.h"
+#include "game/core/inventory/Database.h"
+#include "game/core/inventory/SalatFood.h"
+#include "game/core/inventory/Topping.h"
 #include "game/core/level/LevelAssets.h"
 #include "game/core/level/LevelData.h"
 #include "game/core/level/Runtime.h"
 #include "game/core/save/PlayerData.h"
+#include "game/customers/Person.h"
+#include "game/kitchen/food/BoxedFood.h"
+#include "game/toppings/dispensing/Dispenser.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -41,11 +48,13 @@ constexpr Switches OtherPositions[] = {
     {"VersionB", R"("ABVerison":1,"ads_active_varnel_reward":1,"use_admix":0)", AllOrderTypesMet},
     {"VersionC", R"("ABVerison":2,"ads_active_varnel_reward":2,"unpack_and_reward_item":0)", AllOrderTypesMet},
     {"VersionD", R"("ABVerison":3,"is_myshlang_system_enable":0,"use_reward_walls_in_meta_room":0)", AllOrderTypesMet},
-    {"VersionE", R"("ABVerison":4,"active_lootbox_system":0,"active_leaderboard":0,"use_scenarios":0)", AllOrderTypesMet},
+    {"VersionE", R"("ABVerison":4,"active_lootbox_system":0,"active_leaderboard":0,"use_scenarios":0)",
+     AllOrderTypesMet},
     {"Adverts", R"("disableAutoBanner":1,"use_adinmo":1,"moxPromoEnabled":1,"moxPromoIdleTimeSecond":1)", 11},
     {"QuietButtons", R"("interstitialForButtons":0,"interstitialFoCityAndShop":0,"use_crosspromo":0)", 11},
     {"Rewards", R"("ads_reward_mechanic":0,"is_noodles_for_reward":1,"is_pepper_for_reward":1,
-                   "return_perfect_result_on_plate_switch":1,"is_offline_reward_enable":0)", 11},
+                   "return_perfect_result_on_plate_switch":1,"is_offline_reward_enable":0)",
+     11},
     {"Guests", R"("endless_reward_vip_guest":0,"is_shop_vip_panel_enabled":0,"style_reward_guest_button":1)", 9},
     {"Looks", R"("happyNewYearDecoration":0,"widgetInternetConnection":0,"quality":0,"time_scale":"1.25")", 3},
 };
@@ -73,6 +82,24 @@ TEST_F(WholeGameTest, TheLevelListUsesEverythingAndNeverServesOneDishThreeTimesR
     }
 }
 
+TEST_F(WholeGameTest, EveryDishReactionHasAnItemOnOfferOrAGuestInALevel) {
+    Start();
+    // The brown rice of one nigiri level is met by the good player below.
+    std::set<EmotionType> carried{EmotionType::BrownRice};
+    for (const Inventory::Item* item : Database::Instance().GetItems()) {
+        if (const auto* topping = dynamic_cast<const Inventory::Topping*>(item); topping && item->canBuy) {
+            carried.insert(topping->decoratorPrefabSoft.Load<Dispenser>()->customEmotion);
+        }
+        if (const auto* food = dynamic_cast<const Inventory::SalatFood*>(item); food && food->isRewardFood) {
+            carried.insert(food->foodPrefabSoft.Load<BoxedFood>()->CustomEmotion());
+        }
+    }
+    for (const LevelData* level : ShippedLevels()) {
+        carried.insert(level->Character()->personPrefabSoft.Load<Person>()->_rewardEmotionType);
+    }
+    EXPECT_THAT(carried, IsSupersetOf(DishEmotions()));
+}
+
 TEST_F(WholeGameTest, AGoodPlayerGoesPastTheLastDayAndMeetsEveryScreenAndMostJokes) {
     Start();
     const int count = int(ShippedLevels().size()) + 2;
@@ -83,8 +110,11 @@ TEST_F(WholeGameTest, AGoodPlayerGoesPastTheLastDayAndMeetsEveryScreenAndMostJok
         emotions.insert(level.emotion);
     }
     EXPECT_EQ(PlayerData::Instance().level, count + 1);
-    EXPECT_THAT(screens, IsSupersetOf({"PRESENT_HUD", "GAME_PROGRESS", "LOOTBOX_SCREEN", "TEABANK_SCREEN", "ROOM_SCREEN",
-                                       "INVENTORY_SCREEN", "CITY_SCREEN", "LEADER_BOARD_SCREEN", "BONUS_GAME_HUD"}));
+    EXPECT_THAT(screens,
+                IsSupersetOf({"PRESENT_HUD", "GAME_PROGRESS", "LOOTBOX_SCREEN", "TEABANK_SCREEN", "ROOM_SCREEN",
+                              "INVENTORY_SCREEN", "CITY_SCREEN", "LEADER_BOARD_SCREEN", "BONUS_GAME_HUD"}));
+    EXPECT_THAT(emotions, IsSupersetOf({"BrownRice", "Whiskas", "Gas", "Mime", "Fireman", "Policeman", "Alchemist",
+                                        "Naked", "Thief", "Sailor"}));
     EXPECT_GE(emotions.size(), 30u);
 }
 
@@ -99,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, UnskilledPlayerTest, testing::Values(Style::
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_P(RemoteSwitchTest, PlaysInItsOtherPosition) {
-    Configure(fmt::format(R"({{"game_settings":{{{}}},"sdk_settings":{{"interstitials":1,"consent":1}}}})", GetParam().members));
+    Configure(fmt::format(R"({{"game_settings":{{{}}},"sdk_settings":{{"interstitials":1,"consent":1}}}})",
+                          GetParam().members));
     Start();
     for (const LevelReport& level : Play(GetParam().levels)) EXPECT_FALSE(level.phases.empty());
     Start(3600);

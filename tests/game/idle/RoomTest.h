@@ -1,13 +1,19 @@
 #pragma once
 
 #include "drive/player/idle/RoomPlay.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
+#include "game/idle/ambience/RoomCars.h"
+#include "game/idle/camera/RoomCameraMover.h"
 #include "game/idle/common/IdleSave.h"
 #include "game/idle/room/Room.h"
 #include "game/idle/room/RoomItem.h"
 #include "game/idle/room/RoomShower.h"
+#include "game/idle/room/ScreenRoom.h"
 #include "game/idle/room/UpgradeButton.h"
+#include "game/idle/tutorials/WidgetCrystalsTutor.h"
+#include "game/idle/tutorials/WidgetIdleFocus.h"
 #include "support/GameTest.h"
 
 /// The real game, with short cuts into the restaurant.
@@ -29,14 +35,21 @@ protected:
     }
 
     void ConfigureGame(const std::string& members) { Configure(R"({"game_settings":{)" + members + "}}"); }
+    static void SkipFirstTutorial() {
+        for (const auto flag : {&Flags::isShowedIdleStartScreenFocus, &Flags::isShowedIdleMoneyFocus,
+                                &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit}) {
+            IdleSave::MarkSeen(flag);
+        }
+    }
+    static void SetLevel(int level) {
+        Saved().level.SetValue(level);
+        Saved().usualLevel.SetValue(level);
+    }
     /// Starts as someone who has been through the first room tutorial.
     void StartAsOwner(int level = 1, int money = 0) {
         Start();
-        for (const auto flag : {&Flags::isShowedIdleStartScreenFocus, &Flags::isShowedIdleMoneyFocus, &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit}) {
-            IdleSave::MarkSeen(flag);
-        }
-        Saved().level.SetValue(level);
-        Saved().usualLevel.SetValue(level);
+        SkipFirstTutorial();
+        SetLevel(level);
         Saved().money.SetValue(money);
     }
     void OpenRoom() {
@@ -54,4 +67,11 @@ protected:
         return BuyUpgrade(hand, Item(type));
     }
     bool Tap(const std::string& button) { return NewHand().TapButton(button, 8); }
+    static void ExpectNothingLeftBehind() {
+        EXPECT_TRUE(RoomCameraMover::IsEnabled);
+        EXPECT_TRUE(RoomCars::isEnabled);
+        EXPECT_FALSE(IsShown<WidgetIdleFocus>());
+        EXPECT_FALSE(IsShown<WidgetCrystalsTutor>());
+        EXPECT_EQ(Element<ScreenRoom>().backButton->Self().Require<Graphic>().Tint(), Color::White);
+    }
 };

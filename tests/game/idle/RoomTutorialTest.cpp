@@ -1,14 +1,9 @@
-#include "engine/ui/Graphic.h"
 #include "game/idle/RoomTest.h"
 #include "game/idle/ambience/RoomCars.h"
 #include "game/idle/camera/RoomCameraMover.h"
 #include "game/idle/city/City.h"
 #include "game/idle/city/RestaurantObjectFocuser.h"
-#include "game/idle/income/WidgetIdleMoney.h"
-#include "game/idle/room/ScreenRoom.h"
 #include "game/idle/tutorials/CrystalsTutor.h"
-#include "game/idle/tutorials/WidgetCrystalsTutor.h"
-#include "game/idle/tutorials/WidgetIdleFocus.h"
 
 namespace {
 
@@ -16,13 +11,6 @@ class RoomTutorialTest : public RoomTest {
 protected:
     void PlayUntilSeen(bool Flags::* flag) {
         Player(*driver, Style::Poor).PlayUntil([flag] { return IdleSave::Tutorials().*flag; });
-    }
-    static void ExpectNothingLeftBehind() {
-        EXPECT_TRUE(RoomCameraMover::IsEnabled);
-        EXPECT_TRUE(RoomCars::isEnabled);
-        EXPECT_FALSE(IsShown<WidgetIdleFocus>());
-        EXPECT_FALSE(IsShown<WidgetCrystalsTutor>());
-        EXPECT_EQ(Element<ScreenRoom>().backButton->Self().Require<Graphic>().Tint(), Color::White);
     }
 };
 

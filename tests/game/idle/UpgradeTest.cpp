@@ -63,6 +63,20 @@ TEST_F(UpgradeTest, WithoutStarsTheFourthUpgradeBringsAPresent) {
     EXPECT_EQ(Saved().inventory.Value().size(), owned + 1);
 }
 
+TEST_F(UpgradeTest, NeitherTheBackKeyNorAHastyPurchaseSkipsAStar) {
+    StartAsOwner(1, 5000);
+    for (const RoomItemType type : {Table2, Table3, Table4, Tree, BarTable}) ++IdleSave::FindRecord(type)->level;
+    OpenRoom();
+    Item(Table1).OnClick();
+    Item(WallFloor).OnClick();
+    NewHand().Back();
+    driver->Wait(2);
+    ASSERT_TRUE(IsShown<ScreenIdlePresent>());
+    EXPECT_EQ(UIScreens::Instance().CurrentScreen(), TypeScreen::ROOM_SCREEN);
+    Player(*driver, Style::Good).PlayUntil([] { return !IsShown<ScreenIdlePresent>(); });
+    EXPECT_EQ(Saved().myshlangStars.Value(), 1);
+}
+
 TEST_F(UpgradeTest, TheCameraStopsAtTheBorder) {
     StartAsOwner();
     OpenRoom();

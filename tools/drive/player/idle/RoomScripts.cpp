@@ -1,6 +1,5 @@
 #include "drive/player/Script.h"
 #include "drive/player/idle/RoomPlay.h"
-#include "engine/platform/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
@@ -16,6 +15,8 @@
 #include "game/idle/room/UpgradeButton.h"
 #include "game/idle/tutorials/CrystalsTutor.h"
 #include "game/idle/tutorials/WidgetIdleFocus.h"
+#include "game/screens/ads/AdsWraper.h"
+#include "game/screens/ads/MoxKitApp.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ RoomItem* BestBuy(const Room& room) {
     RoomItem* best = nullptr;
     const auto cost = [](RoomItem& item) { return item.IsCurrentStateReward() ? 0 : item.data->NextState()->price; };
     for (const Ref<RoomItem>& item : room.roomItems) {
-        const bool isForAdvert = item->IsCurrentStateReward() && Device::IsNetworkReachable();
+        const bool isForAdvert =
+            item->IsCurrentStateReward() && AdsWraper::IsRewardedAvailable(MoxKitApp::AD_REWARDED_ROOM_ITEM);
         if (!item->UpgradeButton()->IsRunning() || !(isForAdvert || item->data->IsCanBeUpgraded())) continue;
         if (!best || cost(*item) < cost(*best)) best = item.Get();
     }

@@ -44,7 +44,7 @@ void RegisterIdleContent() {
     RegisterLuckyCats();
     RegisterCars();
     RegisterCity();
-    RegisterUpgradeButton();
+    RegisterUpgradeButtons();
     RegisterFlyingIcons();
     RegisterRestaurantPlate();
 }

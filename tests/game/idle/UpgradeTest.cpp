@@ -88,6 +88,17 @@ TEST_F(UpgradeTest, TheCameraStopsAtTheBorder) {
     EXPECT_NEAR(moved.y, 0, 0.01);
 }
 
+TEST_F(UpgradeTest, ADragFromAButtonMovesTheCameraAndOpensNothing) {
+    StartAsOwner();
+    OpenRoom();
+    const Vec3 start = Eye::Instance().Self().Position();
+    const Vec2 pin = Hand::Aim(Item(Table1).upgradeButtonPosition->Position()) + Vec2{0, 50};
+    NewHand().Drag(pin, pin + Vec2{300, 0}, 0.4f);
+    driver->Wait(0.5);
+    EXPECT_LT(Eye::Instance().Self().Position().x, start.x - 20);
+    EXPECT_FALSE(Item(Table1).UpgradeButton()->isOpened);
+}
+
 TEST_F(UpgradeTest, TheBackKeyIsIgnoredWhileTheRoomIsOnItsWay) {
     StartAsOwner(10);
     Hand hand = NewHand();

@@ -133,6 +133,7 @@ void BuildRestaurant(Node& root) {
     restaurant._buildingSpawnPoint = root.AddChild("Building");
     restaurant._infoSpawnPoint = root.AddChild("Info", {0, 0, -68});
     restaurant._restaurantInfoPrefab = "City/Plate";
+    restaurant.infoMargin = 230;
 }
 
 void RegisterBuilding(const std::string& name, Shape (*model)()) {

@@ -63,8 +63,8 @@ Shape CloudPine() {
 
 Shape GrandCherry() {
     const Shape trunk = Tube({{0, 0, 0}, {2, 13, 0}, {-1, 28, 0}}, {3.4f, 1.8f}, 6, 2).Paint(Walnut);
-    const Shape crown = Foliage({14, 10, 13}, Blossom, 4, 12).Move(0, 39, 0) + Foliage({10, 7.5, 9}, Pink, 5).Move(-12, 30, -3) +
-                        Foliage({10, 7.5, 9}, Blossom, 6).Move(12, 29, -4);
+    const Shape crown = Crown({15, 10, 14}, Blossom, 4).Move(0, 39, 0) + Crown({10, 7.5, 9}, Pink, 5, 4).Move(-12, 30, -3) +
+                        Crown({10, 7.5, 9}, Blossom, 6, 4).Move(12, 29, -4);
     const Shape petals = GroundDisc(1.3f, 0.9f, Blossom, 4).Move(14, 0.4f, 0).Ring(7) + GroundDisc(1.3f, 0.9f, White, 4).Move(6, 2.4f, 2).Ring(5);
     return Bed(11, Lacquer) + trunk + crown + petals + Lantern(Gold, 0.9f).Move(-11, 19, -7);
 }

@@ -153,7 +153,7 @@ Shape Bonsai() {
 Shape CherryInBloom() {
     const Shape urn = Pot(9, 9, Brass, Gloss::Metal) + Drum(9, 2, Ebony, 10);
     const Shape trunk = Tube({{0, 8, 0}, {2.5, 17, 0}, {-1.5, 26, 0}, {0, 36, 0}}, {2.8f, 1.3f}, 6, 2).Paint(Walnut);
-    const Shape crown = Foliage({12, 8.5, 10}, Blossom, 1, 12).Move(0, 41, 0) + Foliage({8.5, 6.5, 8}, Pink, 2).Move(-10, 33, -3) +
+    const Shape crown = Crown({13, 8.5, 11}, Blossom, 1, 5).Move(0, 41, 0) + Foliage({8.5, 6.5, 8}, Pink, 2).Move(-10, 33, -3) +
                         Foliage({8.5, 6.5, 8}, Blossom, 3).Move(10, 32, -4);
     const Shape flowers = crown.Scatter(Flat(Star(5, 1.7f, 1)).Paint(White).Move(0, 0.4f, 0), 14, 1, [](Vec3, Vec3 normal) { return normal.y > 0; });
     return urn + trunk + crown + flowers + Lantern(Gold, 0.8f).Move(-11, 23, -6) + Lantern(Gold, 0.8f).Move(11, 22, -8);

@@ -82,6 +82,17 @@ Shape Foliage(Vec3 radii, Color color, int seed, int sides) {
     return cloud.Paint(color.Darker(0.14f), Gloss::Cloth).Fade({0, -radii.y / 2, 0}, {0, radii.y, 0}, color.Lighter(0.2f));
 }
 
+Shape Crown(Vec3 radii, Color color, int seed, int puffs) {
+    Rng rng(seed);
+    Shape crown = Foliage(radii * 0.8f, color, seed, 8).Move(0, radii.y * 0.2f, 0);
+    for (int puff = 0; puff < puffs; ++puff) {
+        const Vec2 out = Vec2::Polar((float(puff) + rng.Range(0, 0.4f)) * 360 / float(puffs), 0.62f);
+        const Color shade = color.Darker(rng.Range(0, 0.08f));
+        crown += Foliage(radii * rng.Range(0.42f, 0.54f), shade, seed + puff, 7).Move(out.x * radii.x, radii.y * rng.Range(-0.3f, 0.05f), out.y * radii.z);
+    }
+    return crown;
+}
+
 Shape SweptRoof(float width, float depth, float height, Color tiles, Color trim) {
     const float ridge = Math::Max(width - depth * 0.8f, 0.5f);
     const Shape front = Slope(width, depth / 2, ridge, height, tiles);

@@ -34,6 +34,8 @@ Shape Tiles(Vec2 low, Vec2 high, int columns, int rows, const std::function<Colo
 Shape AtCorners(const Shape& part, float width, float depth);
 /// A lumpy cloud of leaves, lighter on top, centred on the origin.
 Shape Foliage(Vec3 radii, Color color, int seed, int sides = 10);
+/// A tree's crown: such a cloud, with smaller ones bulging from it.
+Shape Crown(Vec3 radii, Color color, int seed, int puffs = 6);
 /// A hipped roof whose eaves sweep upwards, with a ridge along x.
 Shape SweptRoof(float width, float depth, float height, Color tiles, Color trim);
 /// A paper lantern hanging by its centre.

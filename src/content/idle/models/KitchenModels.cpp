@@ -111,8 +111,20 @@ Shape DisplayFridge() {
     return Box({26, 38, 15}, 2.4f, 2).Paint(Lacquer, Gloss::Ceramic).OnFloor() + door.Row(2, {11, 0, 0}).Move(0, 20, -7.8f) + crest;
 }
 
+/// Furniture under a sheet, tied down with rope.
 Shape DustSheet(Vec3 size, int seed) {
-    return Box(size, 3, 2).Refine(9).Keep(Above(1.5f - size.y / 2)).Taper(1.15f, 0.9f).Lumpy(1.1f, 7, seed).Paint(Color::Hex(0xE4DDF0), Gloss::Cloth).OnFloor();
+    Shape sheet = Box(size, 3, 2).Refine(9).Keep(Above(1.5f - size.y / 2)).Taper(1.15f, 0.9f).Lumpy(1.1f, 7, seed);
+    sheet = sheet.Paint(Color::Hex(0xC9D8F0), Gloss::Cloth).Stripes(Vec3::Right, size.x / 2, 1.3f, OldWood, size.x / 4);
+    return sheet.Stripes(Vec3::Up, size.y * 2, 1.3f, OldWood).OnFloor();
+}
+
+Shape PackingCrate(float size) {
+    const Shape batten = Slat({size + 0.6f, 1.4, size + 0.6f}, OldWood);
+    return Slat(Vec3::All(size), Pine) + batten + batten.Move(0, size - 1.8f, 0) + AtCorners(Slat({1.6, size + 0.3f, 1.6}, OldWood), size - 0.6f, size - 0.6f);
+}
+
+Shape PaintTin(Color paint) {
+    return Post(2.8f, 5, Steel, 8) + GroundDisc(2.3f, 2.3f, paint, 8).Move(0, 5.3f, 0) + GroundDisc(4, 2.6f, paint, 8).Move(4, 0.5f, -2);
 }
 
 }  // namespace
@@ -200,9 +212,11 @@ Shape RoomModels::KitchenTable(int state) {
 }
 
 Shape RoomModels::KitchenCovers() {
+    const Shape crates = PackingCrate(12) + PackingCrate(8).Turn(0, 25, 0).Move(0, 12, 0) + PackingCrate(9).Turn(0, -15, 0).Move(3, 0, -14);
+    const Shape supplies = crates.Move(-155, 0, 22) + PaintTin(Wainscot).Move(-128, 0, -14) + PaintTin(LanternRed).Move(-102, 0, -15);
     const Shape cone = Cone(3, 9, 8).OnFloor().Paint(Orange, Gloss::Plastic).Stripes(Vec3::Up, 9, 1.8f, White, 4.5f) + Slat({7, 0.8, 7}, Orange);
     const Shape bar = Slat({26, 3.6, 1}, Yellow).Stripes({0.8, 0.6, 0}, 6, 2.6f, Ink).Move(0, 9, 0);
     const Shape barrier = bar + Slat({1.6, 13, 1.6}, OldWood).Row(2, {22, 0, 0}).Move(0, 0, 1.2f);
-    return DustSheet({16, 24, 14}, 1).Move(-150, 0, 52) + DustSheet({28, 15, 15}, 2).Move(-116, 0, 52) + DustSheet({20, 19, 12}, 3).Move(-84, 0, 54) +
-           DustSheet({30, 12, 17}, 4).Move(-116, 0, 10) + cone.Move(-150, 0, 4) + cone.Move(-82, 0, -12) + barrier.Turn(0, 80, 0).Move(-69, 0, 26);
+    return supplies + DustSheet({16, 24, 14}, 1).Move(-150, 0, 52) + DustSheet({28, 15, 15}, 2).Move(-116, 0, 52) + DustSheet({20, 19, 12}, 3).Move(-84, 0, 54) +
+           DustSheet({30, 12, 17}, 4).Move(-116, 0, 10) + cone.Move(-150, 0, -12) + cone.Move(-82, 0, -12) + barrier.Turn(0, 80, 0).Move(-69, 0, 26);
 }

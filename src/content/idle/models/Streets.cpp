@@ -54,8 +54,7 @@ Shape Crossing(float roadWidth) {
 }
 
 Shape RoundTree(Color leaves) {
-    return Lathe({{2.4, 0}, {1.5, 4}, {1.4, 15}}, 5).Paint(Brown) + Foliage({11, 10, 11}, leaves, 1).Move(0, 22, 0) +
-           Foliage({6.5, 5.5, 6.5}, leaves, 2, 8).Move(7, 16, -5);
+    return Lathe({{2.4, 0}, {1.5, 4}, {1.4, 17}}, 5).Paint(Brown) + Crown({11.5, 10, 11.5}, leaves, 1, 5).Move(0, 22, 0);
 }
 
 Shape Shrub(int seed) {

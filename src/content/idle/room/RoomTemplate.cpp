@@ -9,6 +9,7 @@
 #include "content/idle/room/RoomCatalog.h"
 #include "content/idle/room/Scenery.h"
 #include "content/idle/room/Traffic.h"
+#include "content/idle/screens/IdleScreens.h"
 #include "content/kit/Effects.h"
 #include "engine/animation/ScenePath.h"
 #include "game/core/data/EnumNames.h"
@@ -39,7 +40,7 @@ struct Placing {
 };
 
 constexpr Placing Placings[] = {
-    {WallFloor, {}, {50, 24, 62}},
+    {WallFloor, {}, {48, 14, 62}},
     {Table1, {-31, 0, -44}, {-31, 12, -42}},
     {Table2, {33, 0, -44}, {33, 12, -42}},
     {Table3, {-31, 0, 1}, {-31, 12, 3}},
@@ -51,7 +52,7 @@ constexpr Placing Placings[] = {
     {Stove, {-116, 0, 55}, {-116, 28, 55}},
     {Racktable, {-81, 0, 58}, {-81, 30, 58}},
     {Fridge, {-150, 0, 55}, {-150, 32, 55}},
-    {KitchenTable, {-112, 0, 4}, {-122, 14, 0}},
+    {KitchenTable, {-112, 0, 4}, {-126, 10, -2}},
     {OutsideTable, {39, 0, -100}, {38, 14, -102}},
     {OutsideTree, {-48, 0, -108}, {-48, 20, -112}},
     {OutsideLamp, {0, 0, FenceLine + 7}, {-22, 22, FenceLine + 4}},
@@ -82,7 +83,7 @@ void AddItems(Room& room) {
         RoomItem& item = room.Self().AddChild(std::string(EnumName(placing.type)), placing.position).Add<RoomItem>();
         item.data = data;
         item.upgradeButtonPosition = item.Self().AddChild("Button", placing.button - placing.position);
-        item.upgradeButtonPrefab = "Room/UpgradeButton";
+        item.upgradeButtonPrefab = UpgradeButtonPath(placing.type);
         item.showUpgradeAnimation =
             placing.type != WallFloor && placing.type != KitchenWallFloor && placing.type != OutsideFence;
         // Until the kitchen opens, dust sheets stand in for its furniture.
@@ -133,8 +134,8 @@ void AddKitchenLock(Room& room) {
     using namespace Ui;
     KitchenUnlockDisplay& lock = room.Self().AddChild("KitchenLock").Add<KitchenUnlockDisplay>();
     lock._hidePanel = Furnish(lock.Self().AddChild("Covers"), RoomModels::KitchenCovers).Self();
-    Node& sign = WorldBoard(*lock._hidePanel, "Sign", {-116, 36, 0}, {520, 300}, 64).SetLocalEuler(RoomView.Euler());
-    lock._infoText = LocalLabel(Panel(sign, At({0, -60}, {520, 150})), Fill({20, 20, 20, 10}), "kitchen_locked", 52);
+    Node& sign = WorldBoard(*lock._hidePanel, "Sign", {-116, 36, 0}, {580, 300}, 71).SetLocalEuler(RoomView.Euler());
+    lock._infoText = LocalLabel(Panel(sign, At({0, -60}, {580, 150})), Fill({20, 20, 20, 10}), "kitchen_locked", 52);
     Picture(sign, At({0, 70}, 170), "lock");
     lock._eye = RoomView.AddAnchor(lock.Self(), "Eye", KitchenTarget);
     lock.fx = {Effects::Confetti(lock.Self().AddChild("Confetti", {-115, 5, 20}), 45).OnDemand(),

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include "game/idle/RoomItemType.h"
+
 class MainScene;
 
 /// The templates of the restaurant's and the city's interface.
-void RegisterUpgradeButton();
+void RegisterUpgradeButtons();
 void RegisterFlyingIcons();
 void RegisterRestaurantPlate();
+/// The template of the button whose card bears this item's name.
+std::string UpgradeButtonPath(RoomItemType type);
 
 /// The room's controls, its income panel, its bar and the curtain.
 void AddRoomScreens(MainScene& scene);

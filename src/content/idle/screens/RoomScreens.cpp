@@ -58,7 +58,8 @@ void AddCityButton(ScreenRoom& screen) {
 void AddScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenRoom>(UiLayer::Menus, "ScreenRoom", {TypeScreen::ROOM_SCREEN});
     screen.backgroundButton = HitArea(screen, "Background").Add<Drager>();
-    screen.buttonsView = Group(screen, "UpgradeButtons");
+    // Under the background, so that a drag that starts on a button moves the camera too.
+    screen.buttonsView = Group(screen.backgroundButton, "UpgradeButtons");
     screen.backButton =
         IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, BottomRow}, 160), Tone::Blue, "back");
     screen.backButton->reusable = true;

@@ -1,5 +1,6 @@
 #include "game/idle/city/Restaurant.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/idle/city/RestaurantInfo.h"
@@ -14,6 +15,8 @@ RestaurantInfo& Restaurant::InitializeRestaurantInfo(const IdlePlayer& player, i
     RestaurantInfo& info =
         Instantiate(_restaurantInfoPrefab, UIScreens::Instance().GetElement<ScreenCity>()->BotsInfoPanel());
     info.Setup(player, ratingPlace, leagueType);
-    info.Self().SetPosition(Canvas::Over(_infoSpawnPoint->Position()));
+    Vec3 place = Canvas::Over(_infoSpawnPoint->Position());
+    place.x = Math::Clamp(place.x, infoMargin, Screen::Width - infoMargin);
+    info.Self().SetPosition(place);
     return info;
 }

@@ -16,6 +16,8 @@ public:
     Ref<Node> _buildingSpawnPoint;
     Ref<Node> _infoSpawnPoint;
     Prefab<RestaurantInfo> _restaurantInfoPrefab;
+    /// The plate's middle stays this far from the screen's sides.
+    float infoMargin = 0;
 
 private:
     Ref<Node> _body;

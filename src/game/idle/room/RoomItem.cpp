@@ -97,7 +97,7 @@ void RoomItem::SetButtonPos() {
 }
 
 void RoomItem::CallculatePosition() {
-    upgradeButton->Self().SetPosition(Canvas::Over(upgradeButtonPosition->Position()));
+    upgradeButton->PlaceAt(Canvas::Over(upgradeButtonPosition->Position()));
 }
 
 void RoomItem::UpdateButtonPosition() {

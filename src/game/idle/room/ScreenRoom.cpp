@@ -71,7 +71,8 @@ void ScreenRoom::UpdateMoneyWidgetField(int boostMoney, float durationUpdate, fl
 
 IdleRoom::Money& ScreenRoom::NewPopUp(float count) {
     IdleRoom::Money& popUp = Instantiate(moneyPrefab, this);
-    popUp.Self().SetSiblingIndex(buttonsView->SiblingIndex());
+    // Behind the buttons.
+    popUp.Self().SetSiblingIndex(0);
     popUp.SetMoneyCount(count);
     return popUp;
 }

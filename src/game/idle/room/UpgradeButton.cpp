@@ -48,6 +48,14 @@ void UpgradeButton::SetActive(bool active) {
     }
 }
 
+void UpgradeButton::PlaceAt(Vec3 point) {
+    if (isOpened) {
+        point.x = Math::Clamp(point.x, openLow.x, openHigh.x);
+        point.y = Math::Clamp(point.y, openLow.y, openHigh.y);
+    }
+    Self().SetPosition(point);
+}
+
 void UpgradeButton::SetPrice(const std::string& text) {
     price->SetText(text);
 }

@@ -20,6 +20,8 @@ public:
 
     /// Appears at once, or shrinks away.
     void SetActive(bool active);
+    /// Stands the tip on a point of the canvas; an open card moves in from there as far as it must to be seen whole.
+    void PlaceAt(Vec3 point);
     void SetPrice(const std::string& text);
     void SetLevel(int level);
     /// Ignored while the button is off.
@@ -39,6 +41,8 @@ public:
         noCrystalsButtonSprites;
     /// Frames for each real second.
     float spritesChangeSpeed = 30;
+    /// The corners between which the tip of an open card stays.
+    Vec2 openLow, openHigh;
     Ref<CustomButton> openedButton;
     Ref<AdsMediator> adsMediator;
     bool isOpened = false;

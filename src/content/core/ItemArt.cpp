@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int ShopIconSide = 256, ProgressIconSide = 576;
+constexpr int ShopIconSide = 280, ProgressIconSide = 576;
 constexpr Color LockedColor = Color::Hex(0xB99B78), SilhouetteColor = Color::Hex(0x27407A);
 
 void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {
@@ -22,26 +22,30 @@ void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {
     fitted.SetLocalScale(1 / bounds.Size().MaxComponent());
 }
 
-SpritePtr PictureOf(const std::string& path, const Inventory::Item::View& view, int side,
-                    std::optional<Color> silhouette = {}) {
+std::string PresentPath(const Inventory::Item& item) {
+    return "Inventory/Presents/" + item.name;
+}
+
+SpritePtr PictureOf(const Inventory::Item& item, int side, std::optional<Color> silhouette = {}) {
+    const Inventory::Item::View& view = item.view;
     IconStyle style{.width = side, .height = side, .pitch = view.pitch, .silhouette = silhouette};
     if (view.crop < 1) style.frame = Bounds::FromCenter({0, (1 - view.crop) / 2, 0}, Vec3(1, 1, 0.2) * view.crop);
-    return Sprite::FromTexture(Icon::Of([path] { return &Resources::Template(path); }, style));
+    return Sprite::FromTexture(Icon::Of(PresentPath(item), style, item.model.Path()));
 }
 
 }  // namespace
 
 void DeriveItemArt(Inventory::Item& item) {
     if (item.model.IsEmpty()) return;
-    const std::string path = "Inventory/Presents/" + item.name;
+    const std::string path = PresentPath(item);
     Resources::RegisterTemplate(path, [model = item.model.Path(), rotation = item.view.rotation](Node& root) {
         BuildPresent(root, model, rotation);
     });
     if (item.presentPrefabSoft.IsEmpty()) item.presentPrefabSoft = path;
 
-    item.sprite = item.fillSprite = PictureOf(path, item.view, ProgressIconSide);
-    item.progressSprite = PictureOf(path, item.view, ProgressIconSide, SilhouetteColor);
+    item.sprite = item.fillSprite = PictureOf(item, ProgressIconSide);
+    item.progressSprite = PictureOf(item, ProgressIconSide, SilhouetteColor);
     if (!item.isInShop) return;
-    item.shopSprite = PictureOf(path, item.view, ShopIconSide);
-    item.shopLockedSprite = PictureOf(path, item.view, ShopIconSide, LockedColor);
+    item.shopSprite = PictureOf(item, ShopIconSide);
+    item.shopLockedSprite = PictureOf(item, ShopIconSide, LockedColor);
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// A shelf of icons fills in over a few frames in place of stalling one.
-constexpr int MostTexturesPaintedInAPass = 1;
-
 const MaterialPtr& BatchMaterial(BlendMode blend) {
     static const std::array materials{Material::Unlit(Color::White, nullptr, BlendMode::Transparent),
                                       Material::Unlit(Color::White, nullptr, BlendMode::Additive)};
@@ -53,7 +50,10 @@ bool DrawList::MaySee(const Bounds& box, const Affine& toWorld) const {
 }
 
 bool DrawList::CanUse(const MeshPtr& mesh) const {
-    return mesh && (pass.unready == Unready::Wait || mesh->IsReady());
+    if (!mesh) return false;
+    const bool isReady = pass.unready == Unready::Wait || mesh->IsReady();
+    pass.isIncomplete |= !isReady;
+    return isReady;
 }
 
 void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materials, const Affine& toWorld) {
@@ -112,12 +112,13 @@ void DrawList::SetClip(const std::optional<Rect>& screenRect) {
 bool DrawList::Prepare(const TexturePtr& texture) {
     if (!texture) return true;
     const bool patient = pass.unready == Unready::Wait;
-    if (texture->AwaitsFirstDraw()) {
-        if (!patient && pass.texturesPainted >= MostTexturesPaintedInAPass) return false;
-        ++pass.texturesPainted;
-        texture->PaintFirstDraw();
+    if (texture->AwaitsFirstDraw() && (patient || pass.paintingsLeft > 0)) {
+        texture->PaintFirstDraw(patient);
+        pass.paintingsLeft = texture->AwaitsFirstDraw() ? pass.paintingsLeft - 1 : 0;
     }
-    return patient || texture->IsReady();
+    const bool isReady = patient || (!texture->AwaitsFirstDraw() && texture->IsReady());
+    pass.isIncomplete |= !isReady;
+    return isReady;
 }
 
 DrawItem DrawList::NewItem(const Bounds& box, const Affine& toWorld) const {

@@ -2,8 +2,10 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -17,11 +19,18 @@ void Gather(const Node& root, Pass& pass) {
     }
 }
 
-/// Every drawn vertex, relative to the root and along the world's axes.
-std::vector<Vec3> PointsOf(const Node& root, Quat rotation) {
+/// All of the tree, relative to the root and along the world's axes.
+Pass Survey(const Node& root, Quat rotation, Unready unready) {
     constexpr float Everything = 1e6f;
     Pass pass(View{root.WorldMatrix().origin, rotation, true, {Everything, Everything}, -Everything, Everything});
+    pass.unready = unready;
     Gather(root, pass);
+    return pass;
+}
+
+/// Every drawn vertex.
+std::vector<Vec3> PointsOf(const Node& root, Quat rotation) {
+    const Pass pass = Survey(root, rotation, Unready::Wait);
     std::vector<Vec3> points;
     for (const DrawItem& item : pass.items) {
         const MeshData* mesh = item.mesh ? &item.mesh->Data() : nullptr;
@@ -72,6 +81,37 @@ Image Silhouette(Image image, const IconStyle& style) {
     return result;
 }
 
+IconStyle InWindowPixels(IconStyle style) {
+    constexpr float LeastScale = 0.5f;
+    const float scale = Math::Max(Screen::PixelScale(), LeastScale);
+    style.width = Math::CeilToInt(static_cast<float>(style.width) * scale);
+    style.height = Math::CeilToInt(static_cast<float>(style.height) * scale);
+    return style;
+}
+
+/// Borrows a template, and draws it once the workers have built its meshes.
+struct TemplatePainting {
+    std::string path;
+    IconStyle style;
+    std::string measured;
+    std::shared_ptr<const Node> borrowed;
+
+    std::optional<Image> operator()(bool mayWait) {
+        if (!measured.empty() && !IsBuilt(measured, mayWait)) return {};
+        measured.clear();
+        if (!IsBuilt(path, mayWait)) return {};
+        Image image = Icon::Render(*borrowed, InWindowPixels(style));
+        borrowed.reset();
+        Resources::ReleaseBorrowed();
+        return image;
+    }
+
+    bool IsBuilt(const std::string& wanted, bool mayWait) {
+        borrowed = Resources::Borrow(wanted);
+        return mayWait || !Survey(*borrowed, {}, Unready::Skip).isIncomplete;
+    }
+};
+
 }  // namespace
 
 Image Icon::Render(const Node& root, const IconStyle& style) {
@@ -89,9 +129,7 @@ Image Icon::Render(const Node& root, const IconStyle& style) {
     return style.silhouette ? Silhouette(std::move(image), style) : image;
 }
 
-TexturePtr Icon::Of(std::function<const Node*()> model, const IconStyle& style) {
-    return Texture::OnFirstDraw(style.width, style.height, [model = std::move(model), style] {
-        const Node* root = model();
-        return root ? Render(*root, style) : Image{};
-    });
+TexturePtr Icon::Of(std::string path, const IconStyle& style, std::string measured) {
+    return Texture::OnFirstDraw(style.width, style.height,
+                                TemplatePainting{std::move(path), style, std::move(measured), nullptr});
 }

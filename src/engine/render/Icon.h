@@ -24,7 +24,9 @@ namespace Icon {
 
 /// Draws now. Blank when drawing is off.
 Image Render(const Node& root, const IconStyle& style = {});
-/// A texture that is drawn when it is first shown, so it costs nothing until then. `model` may give null.
-TexturePtr Of(std::function<const Node*()> model, const IconStyle& style = {});
+/// A template's picture, which is drawn when it is first shown and its meshes have been built. The template is only
+/// borrowed, so nothing but the picture stays. The style's size is in reference pixels. A template that measures
+/// another while it is built names that one as `measured`, so that it is not built until that takes no waiting.
+TexturePtr Of(std::string path, const IconStyle& style = {}, std::string measured = {});
 
 }  // namespace Icon

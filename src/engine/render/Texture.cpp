@@ -19,7 +19,7 @@ TexturePtr Texture::FromSvg(std::string svg, int width, int height, TextureWrap 
         width, height, [svg = std::move(svg), width, height] { return Image::FromSvg(svg, width, height); }, wrap);
 }
 
-TexturePtr Texture::OnFirstDraw(int width, int height, std::function<Image()> paint) {
+TexturePtr Texture::OnFirstDraw(int width, int height, Painting paint) {
     TexturePtr texture = RenderTarget(width, height);
     texture->firstDrawPainter = std::move(paint);
     return texture;
@@ -48,6 +48,12 @@ void Texture::SetImage(Image image) {
     Edit() = std::move(image);
 }
 
-void Texture::PaintFirstDraw() {
-    if (firstDrawPainter) Edit() = std::exchange(firstDrawPainter, nullptr)();
+void Texture::PaintFirstDraw(bool mayWait) {
+    // Taken out first, so that one that throws does not do so in every frame.
+    Painting paint = std::exchange(firstDrawPainter, nullptr);
+    if (std::optional<Image> image = paint(mayWait)) {
+        Edit() = std::move(*image);
+    } else {
+        firstDrawPainter = std::move(paint);
+    }
 }

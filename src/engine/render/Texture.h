@@ -25,8 +25,11 @@ public:
                                TextureWrap wrap = TextureWrap::Clamp);
     /// Deferred, from SVG text.
     static TexturePtr FromSvg(std::string svg, int width, int height, TextureWrap wrap = TextureWrap::Clamp);
-    /// Filled by `paint` on the main thread just before it is first drawn, so it may use the renderer.
-    static TexturePtr OnFirstDraw(int width, int height, std::function<Image()> paint);
+    /// Gives nothing when it is not allowed to wait and would have to; it is then asked again in a later frame.
+    using Painting = std::function<std::optional<Image>(bool mayWait)>;
+    /// Filled by `paint` on the main thread just before it is first drawn, so it may use the renderer. The picture
+    /// is stretched to the size given.
+    static TexturePtr OnFirstDraw(int width, int height, Painting paint);
     /// Something for a camera to draw into; transparent until then.
     static TexturePtr RenderTarget(int width, int height);
 
@@ -44,7 +47,7 @@ public:
     void SetImage(Image image);
     /// For the renderer: whether a texture made by `OnFirstDraw` is still blank, and the call that fills it.
     bool AwaitsFirstDraw() const { return firstDrawPainter != nullptr; }
-    void PaintFirstDraw();
+    void PaintFirstDraw(bool mayWait);
 
     Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content);
 
@@ -55,7 +58,7 @@ private:
     int height;
     TextureWrap wrap;
     std::shared_ptr<Lazy<Image>> content;
-    std::function<Image()> firstDrawPainter;
+    Painting firstDrawPainter;
     std::shared_ptr<GpuTexture> gpu;
     unsigned version = 1;
 };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include <ranges>
+
 namespace Resources {
 namespace {
 
@@ -15,7 +17,11 @@ struct Entry {
     std::shared_ptr<void> value;
     int idleSweeps = 0;
     bool pinned = false;
+    bool onLoan = false;
 };
+
+/// Set while a borrowed template is being built.
+bool& isBorrowing = RunStatic<bool>(false);
 
 auto& Registered() {
     static auto& entries = RunStatic<std::map<std::string, Entry>>();
@@ -29,13 +35,28 @@ auto& SharedAssets() {
 
 std::shared_ptr<void> Use(Entry& entry, const Untyped::Factory& make) {
     entry.idleSweeps = 0;
+    entry.onLoan = isBorrowing && (entry.onLoan || !entry.value);
     if (!entry.value) entry.value = make();
     return entry.value;
 }
 
+bool IsReleasable(const Entry& entry) {
+    return !entry.pinned && entry.value.use_count() == 1;
+}
+
 void Age(Entry& entry) {
-    if (entry.pinned || entry.value.use_count() != 1) return;
-    if (++entry.idleSweeps >= IdleSweepsBeforeRelease) entry.value.reset();
+    if (IsReleasable(entry) && ++entry.idleSweeps >= IdleSweepsBeforeRelease) entry.value.reset();
+}
+
+/// Answers whether it released anything.
+bool EndLoans(auto& entries) {
+    bool released = false;
+    for (Entry& entry : entries | std::views::values) {
+        if (!entry.onLoan || !IsReleasable(entry)) continue;
+        entry.value.reset();
+        released = true;
+    }
+    return released;
 }
 
 }  // namespace
@@ -77,6 +98,21 @@ Node& Template(const std::string& path) {
 Task LoadAsync(std::string path) {
     co_await NextFrame();
     Template(path);
+}
+
+std::shared_ptr<const Node> Borrow(const std::string& path) {
+    struct Borrowing {
+        const bool before = std::exchange(isBorrowing, true);
+        ~Borrowing() { isBorrowing = before; }
+    } borrowing;
+    Template(path);
+    return Load<Node>(path);
+}
+
+void ReleaseBorrowed() {
+    // A template holds materials, which hold textures.
+    while (EndLoans(Registered()) || EndLoans(SharedAssets())) {
+    }
 }
 
 void Pin(const std::string& path) {

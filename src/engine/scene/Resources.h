@@ -17,6 +17,11 @@ bool Exists(const std::string& path);
 Node& Template(const std::string& path);
 /// Builds a template in a later step, so that the one that asks stays short.
 Task LoadAsync(std::string path);
+/// A template for a short look. It, and all that is built for it, is on loan until someone asks for it in another way.
+/// Throws when there is no such template.
+std::shared_ptr<const Node> Borrow(const std::string& path);
+/// Releases at once whatever is on loan and no longer held.
+void ReleaseBorrowed();
 /// Never releases this template: for one whose changes must last.
 void Pin(const std::string& path);
 /// The registered paths that begin with `prefix`, sorted.

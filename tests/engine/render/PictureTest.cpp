@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
 
 #include <filesystem>
 
@@ -99,17 +100,35 @@ TEST_F(PictureTest, AnOrderedPassPutsMeshesBetweenLayers) {
 }
 
 TEST_F(PictureTest, AnIconFramesATemplateAndACameraFillsItsTexture) {
-    const auto model = Node::CreateTemplate("Model");
-    MeshRenderer::AddTo(model->AddChild("Part", {30, 5, 0}), square, Material::Unlit(Red));
-    const Image icon = Icon::Render(*model, {.width = 100, .height = 100, .pitch = 0, .yaw = 0, .silhouette = Green});
+    Resources::RegisterTemplate("Model", [&](Node& root) {
+        MeshRenderer::AddTo(root.AddChild("Part", {30, 5, 0}), square, Material::Unlit(Red));
+    });
+    const Image icon = Icon::Render(Resources::Template("Model"),
+                                    {.width = 100, .height = 100, .pitch = 0, .yaw = 0, .silhouette = Green});
     EXPECT_EQ(icon.At(3, 50).a, 0);
     EXPECT_TRUE(IsColor(icon.At(8, 8), Green));
     EXPECT_TRUE(IsColor(icon.At(91, 91), Green));
 
-    AddSquare({}, Material::Unlit(Color::White, Icon::Of([&] { return model.get(); })));
+    AddSquare({}, Material::Unlit(Color::White, Icon::Of("Model")));
     camera.targetTexture = Texture::RenderTarget(64, 64);
     Graphics::DrawFrame(Unready::Wait);
     EXPECT_TRUE(IsColor(camera.targetTexture->Pixels().At(32, 32), Red));
+}
+
+TEST_F(PictureTest, AnIconReleasesWhatWasBuiltOnlyForIt) {
+    std::map<std::string, std::weak_ptr<Mesh>> meshes;
+    for (const std::string path : {"Shown", "Played"}) {
+        Resources::RegisterTemplate(path, [&, path](Node& root) {
+            const MeshPtr mesh = Resources::Shared(path, [&] { return square->Clone(); });
+            meshes[path] = mesh;
+            MeshRenderer::AddTo(root, mesh, Material::Unlit(Red));
+        });
+        AddSquare({}, Material::Unlit(Color::White, Icon::Of(path)));
+    }
+    Resources::Template("Played");
+    Graphics::DrawFrame(Unready::Wait);
+    EXPECT_TRUE(meshes.at("Shown").expired());
+    EXPECT_FALSE(meshes.at("Played").expired());
 }
 
 TEST_F(PictureTest, EveryShaderCompilesAtEveryQuality) {

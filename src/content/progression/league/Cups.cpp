@@ -53,7 +53,7 @@ SpritePtr PictureOf(int league) {
     const std::string path = PathOf(league);
     return Resources::Shared(path + "/picture", [&] {
         const IconStyle style{.width = 420, .height = 420, .pitch = 12, .yaw = 0, .margin = 0.02f};
-        return Sprite::FromTexture(Icon::Of([path] { return &Resources::Template(path); }, style));
+        return Sprite::FromTexture(Icon::Of(path, style));
     });
 }
 

@@ -13,7 +13,7 @@ constexpr float ListWidth = 1040;
 constexpr Vec2 CellSize{320, 400};
 constexpr float ShelfHeight = 64;
 constexpr float EndHeight = 110;
-constexpr Place IconPlace = At({0, 56}, 262);
+constexpr Place IconPlace = At({0, 50}, 280);
 constexpr Vec2 LabelSize{288, 110};
 constexpr Place LabelPlace = At(Anchor::Bottom, {0, 74}, LabelSize);
 constexpr Place LabelFace = At({}, LabelSize);

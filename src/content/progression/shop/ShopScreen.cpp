@@ -80,7 +80,9 @@ Node& AddHeader(ScreenInventory& screen) {
 
 void AddShopScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenInventory>(UiLayer::Menus, "ScreenInventory", {TypeScreen::INVENTORY_SCREEN});
-    Backdrop(screen, UiColor::Well, UiColor::Well);
+    // A plain colour is much cheaper to draw than a backdrop's gradient.
+    UiImage& wall = Picture(screen, Fill(), SpritePtr(), UiColor::Well);
+    wall.opaque = wall.raycastTarget = true;
     screen.tabsParent = RectTransform::Of(
         Group(Group(screen, "Pages", Fill({0, 0, 0, HeaderHeight})), "Strip", Fill().Pivot(Anchor::Left)));
 

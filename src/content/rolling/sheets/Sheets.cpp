@@ -137,7 +137,8 @@ ComplexSurface& Build(Node& node, IngredientTypes type, float length, bool isBad
     sheet.CalcBounds();
 
     Node& decoration = AddDecoration(sheet, length);
-    SetModel(decoration, [length, isBad] { return isBad ? WarningKerbs(length) : EdgeShade(length); }).castShadows = false;
+    SetModel(decoration, [length, isBad] { return isBad ? WarningKerbs(length) : EdgeShade(length); }).castShadows =
+        false;
     if (look.isPrecious && !isBad) AddGlitter(decoration, length);
     return sheet;
 }
@@ -152,7 +153,7 @@ void RegisterSamples() {
 
 SpritePtr IconOf(IngredientTypes type) {
     const IconStyle style{.width = 160, .height = 160, .pitch = 48, .yaw = -28, .margin = 0.02f};
-    return Sprite::FromTexture(Icon::Of([type] { return &Resources::Template(SamplePath(type)); }, style));
+    return Sprite::FromTexture(Icon::Of(SamplePath(type), style));
 }
 
 }  // namespace Sheets

@@ -30,6 +30,9 @@ struct DrawItem {
 
 /// All that one camera draws, gathered on the CPU.
 struct Pass {
+    /// A shelf of icons fills in over a few frames in place of stalling one: these many prepare, and one is drawn.
+    static constexpr int MostPaintingsAsked = 3;
+
     explicit Pass(const View& view);
 
     /// Whether anything in it has edges to smooth and depth to write.
@@ -47,5 +50,8 @@ struct Pass {
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
     int depthGroups = 0;
-    int texturesPainted = 0;
+    /// Whether a mesh or a texture was left out because it was not ready.
+    bool isIncomplete = false;
+    /// How many textures that are painted on first sight may still be asked for their picture.
+    int paintingsLeft = MostPaintingsAsked;
 };

@@ -82,7 +82,8 @@ Painter* Painter::Current() {
 RenderStats Painter::DrawFrame(std::span<const Pass> passes, const Color& background, int width, int height) {
     stats = {};
     // The interface alone is cheap enough to multisample, and a filter would blur its text.
-    const bool filtered = edgeFilter && quality.mayFilterEdges && !passes.empty() && !passes.front().ordered;
+    const bool hasOnlyInterfaceSolids = std::ranges::any_of(passes, NeedsDepth) && passes.front().ordered;
+    const bool filtered = edgeFilter && quality.mayFilterEdges && !hasOnlyInterfaceSolids;
     Draw(passes, background, Sized(frame, width, height, filtered ? &*edgeFilter : nullptr), frameShadowTexelSize);
     return stats;
 }
@@ -97,8 +98,10 @@ Image Painter::DrawImage(const Pass& pass, const Color& background, int width, i
     return image;
 }
 
-RenderTarget& Painter::Sized(std::unique_ptr<RenderTarget>& target, int width, int height, const EdgeFilter* filter) const {
-    if (!target || target->filter != filter || target->width != width || target->height != height || target->samples != quality.samples) {
+RenderTarget& Painter::Sized(std::unique_ptr<RenderTarget>& target, int width, int height,
+                             const EdgeFilter* filter) const {
+    if (!target || target->filter != filter || target->width != width || target->height != height ||
+        target->samples != quality.samples) {
         target = std::make_unique<RenderTarget>(width, height, quality.samples, filter);
     }
     return *target;
@@ -108,10 +111,11 @@ void Painter::Draw(std::span<const Pass> passes, const Color& background, Render
                    float& shadowTexelSize) {
     // The first shadow map comes before the clear, so that the target is not visited twice.
     Stage stage = passes.empty() ? Stage{} : Prepare(passes.front(), shadowTexelSize);
-    target.Begin(background);
+    target.Begin(background, std::ranges::any_of(passes, NeedsDepth));
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const auto rest = passes.subspan(i);
-        if (target.filter ? std::ranges::all_of(rest, &Pass::ordered) : std::ranges::none_of(rest, NeedsDepth)) target.Resolve();
+        if (target.filter ? std::ranges::all_of(rest, &Pass::ordered) : std::ranges::none_of(rest, NeedsDepth))
+            target.Resolve();
         if (i > 0) stage = Prepare(passes[i], shadowTexelSize);
         DrawVisible(passes[i], stage, target);
     }

@@ -49,8 +49,8 @@ RenderTarget::RenderTarget(int width, int height, int samples, const EdgeFilter*
     if (filter) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampledDepth.Id());
 }
 
-void RenderTarget::Begin(const Color& background) {
-    resolved = false;
+void RenderTarget::Begin(const Color& background, bool hasSolids) {
+    resolved = !hasSolids;
     Bind();
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -13,8 +13,8 @@ public:
     /// With a filter there is no multisampling, and the plain buffer has depth too.
     RenderTarget(int width, int height, int samples, const EdgeFilter* filter);
 
-    /// Starts a picture; draws go to the buffer for solids.
-    void Begin(const Color& background);
+    /// Starts a picture; draws go to the buffer for solids, if it has any.
+    void Begin(const Color& background, bool hasSolids);
     /// Draws go to the plain buffer from now on.
     void Resolve();
     /// Makes it the target again after another was used.

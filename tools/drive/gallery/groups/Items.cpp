@@ -17,7 +17,7 @@ const GalleryGroup group("items", [](Gallery& gallery) {
         gallery.BeginSheet(kind);
         for (const Inventory::Item* item : items) {
             Texture& picture = *item->sprite->TextureAt(1);
-            if (picture.AwaitsFirstDraw()) picture.PaintFirstDraw();
+            if (picture.AwaitsFirstDraw()) picture.PaintFirstDraw(true);
             gallery.AddImage(item->name, picture.Pixels());
         }
     }

@@ -155,7 +155,8 @@ WidgetCustomerRating& AddRatingWidget(Node& canvas) {
 
 WidgetTutorialMoneyCollect& AddMoneyTutorial(Node& canvas) {
     Node& root = Group(canvas, "MoneyTutorial");
-    Title(DarkPill(root, At({0, 690}, {900, 130})), Fill(), MoxKit::message("tutorial_swipe_emojis"), 58);
+    Title(DarkPill(root, At(Anchor::Bottom, {0, 230}, {900, 120})), Fill(), MoxKit::message("tutorial_swipe_emojis"),
+          58);
     Node& hand = Group(root, "Pointer", Sized(100));
     hand.SetLocalScale(0);
     Node& finger = Group(hand, "Finger", Sized(100));

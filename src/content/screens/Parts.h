@@ -7,8 +7,6 @@ class UiImage;
 
 /// A shade that is still see-through at alpha 1, for a screen that fades its background in fully.
 UiImage& FadingShade(AnyNode parent);
-/// A point near the bottom edge, moved up when the game shows the kit's banner there.
-Vec2 Footer(float x, float y);
 
 // The parts of the screens' content, each in the file of its name.
 

@@ -9,17 +9,11 @@
 #include "game/screens/console/GameDebug.h"
 #include "game/screens/services/ConnectionCheker.h"
 #include "game/screens/services/MoxPromoManager.h"
-#include "sdk/MoxKit.h"
 
 UiImage& FadingShade(AnyNode parent) {
     Node& veil = Ui::Group(parent, "Veil");
     veil.Add<CanvasGroup>().SetAlpha(0.72f);
     return Ui::Shade(veil, 1);
-}
-
-Vec2 Footer(float x, float y) {
-    constexpr float BannerHeight = 100;
-    return {x, y + (MoxKit::gameConfig().disableAutoBanner == 1 ? BannerHeight : 0)};
 }
 
 void RegisterScreensContent() {

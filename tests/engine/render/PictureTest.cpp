@@ -155,3 +155,11 @@ TEST_F(PictureTest, TheWindowsPictureHasTheFrameBetweenOpaqueMargins) {
         EXPECT_EQ(std::ranges::count(picture.pixels, 255, &Pixel::a), width * height);
     }
 }
+
+TEST_F(PictureTest, EachFrameButTheFirstReportsItsTime) {
+    std::vector<float> times;
+    Graphics::OnFrame().Subscribe(&camera, [&](float seconds) { times.push_back(seconds); });
+    for (int frame = 0; frame < 3; ++frame) Graphics::DrawFrame(Unready::Wait);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_GT(times.back(), 0);
+}

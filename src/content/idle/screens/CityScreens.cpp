@@ -1,6 +1,7 @@
 #include "content/core/MainScene.h"
 #include "content/idle/screens/Hints.h"
 #include "content/idle/screens/IdleScreens.h"
+#include "content/screens/Footer.h"
 #include "game/idle/city/BigCityUITutorial.h"
 #include "game/idle/city/RestaurantInfo.h"
 #include "game/idle/city/ScreenCity.h"
@@ -10,7 +11,9 @@ using namespace Ui;
 
 namespace {
 
-constexpr Place LeaguePlace = At(Anchor::BottomRight, {-270, 130}, {470, 170});
+Place LeaguePlace() {
+    return At(Anchor::BottomRight, Footer(-270, 130), {470, 170});
+}
 
 /// A disc with a rim, as the ground for a number.
 SpritePtr Medal(std::string_view face, std::string_view rim) {
@@ -52,7 +55,7 @@ void AddTutorial(ScreenCity& screen) {
         Hints::Card(step, 760, key);
         tutorial._tutorialSteps.push_back(step.Add<CanvasGroup>());
     }
-    Hints::TappingHand(Group(tutorial._tutorialSteps[2], "Target", LeaguePlace), {-60, 60}, 180);
+    Hints::TappingHand(Group(tutorial._tutorialSteps[2], "Target", LeaguePlace()), {-60, 60}, 180);
     tutorial.HideAllSteps(true);
     screen._bigCityUITutorial = tutorial;
 }
@@ -81,8 +84,8 @@ void AddCityScreens(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenCity>(UiLayer::Menus, "ScreenCity", {TypeScreen::CITY_SCREEN});
     screen._botsInfoPanel = Group(screen, "Plates");
     screen._backButton =
-        IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, 130}, 160), Tone::Blue, "back");
-    screen._leaderButton = GameButton(screen, "League", LeaguePlace, Tone::Green, "city_league", "cup");
+        IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, Footer(115, 130), 160), Tone::Blue, "back");
+    screen._leaderButton = GameButton(screen, "League", LeaguePlace(), Tone::Green, "city_league", "cup");
     screen._backButton->reusable = screen._leaderButton->reusable = true;
     AddTutorial(screen);
     AddSky(scene);

@@ -1,6 +1,7 @@
 #include "content/core/MainScene.h"
 #include "content/idle/screens/Hints.h"
 #include "content/idle/screens/IdleScreens.h"
+#include "content/screens/Footer.h"
 #include "content/screens/OfferWidget.h"
 #include "game/idle/camera/Drager.h"
 #include "game/idle/income/CollectButton.h"
@@ -15,11 +16,14 @@ using namespace Ui;
 namespace {
 
 constexpr float BottomRow = 130;
-constexpr Place MoneyPlace = At(Anchor::Bottom, {0, BottomRow}, {440, 160});
-constexpr Place CityPlace = At(Anchor::BottomRight, {-135, BottomRow + 10}, 200);
+
+Place CityPlace() {
+    return At(Anchor::BottomRight, Footer(-135, BottomRow + 10), 200);
+}
 
 CollectButton& AddMoneyButton(AnyNode parent, std::string name, Tone tone, std::string_view icon) {
-    CollectButton& button = Button<CollectButton>(parent, std::move(name), MoneyPlace, tone, "+0", icon);
+    const Place place = At(Anchor::Bottom, Footer(0, BottomRow), {440, 160});
+    CollectButton& button = Button<CollectButton>(parent, std::move(name), place, tone, "+0", icon);
     button.moneyCount = TextOf(button);
     button.Disable();
     return button;
@@ -35,13 +39,13 @@ void AddMoneyButtons(ScreenRoom& screen) {
     screen._adsMeadiator->takeOffer = extra;
     screen._rewardCollectButton = extra;
     screen._rewardMoneyCountText = extra.moneyCount;
-    screen._moneyImageTransform = Group(screen, "CoinSource", At(Anchor::Bottom, {0, BottomRow + 80}, 0));
+    screen._moneyImageTransform = Group(screen, "CoinSource", At(Anchor::Bottom, Footer(0, BottomRow + 80), 0));
     screen._moneyParticlesPrefab = FlyingIcons::Coin;
     screen.moneyPrefab = FlyingIcons::PopUp;
 }
 
 void AddCityButton(ScreenRoom& screen) {
-    CustomButton& city = Button<CustomButton>(screen, "City", CityPlace, Tone::Teal, "");
+    CustomButton& city = Button<CustomButton>(screen, "City", CityPlace(), Tone::Teal, "");
     city.reusable = true;
     Picture(city, At({0, 38}, 150), "idle/city");
     LocalTitle(city, At({0, -46}, {180, 56}), "room_city", 46);
@@ -51,7 +55,7 @@ void AddCityButton(ScreenRoom& screen) {
     screen._worldTutorial = hint.Add<CanvasGroup>();
     screen._worldTutorial->blocksRaycasts = false;
     Hints::Card(hint, 1330, "room_city_hint");
-    Hints::TappingHand(Group(hint, "Target", CityPlace), {-40, 60}, 180);
+    Hints::TappingHand(Group(hint, "Target", CityPlace()), {-40, 60}, 180);
     hint.SetActive(false);
 }
 
@@ -60,8 +64,8 @@ void AddScreen(MainScene& scene) {
     screen.backgroundButton = HitArea(screen, "Background").Add<Drager>();
     // Under the background, so that a drag that starts on a button moves the camera too.
     screen.buttonsView = Group(screen.backgroundButton, "UpgradeButtons");
-    screen.backButton =
-        IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, {115, BottomRow}, 160), Tone::Blue, "back");
+    screen.backButton = IconButton<CustomButton>(screen, "Back", At(Anchor::BottomLeft, Footer(115, BottomRow), 160),
+                                                 Tone::Blue, "back");
     screen.backButton->reusable = true;
     AddMoneyButtons(screen);
     AddCityButton(screen);

@@ -54,10 +54,11 @@ void AddBonusDisplay(MainScene& scene) {
     display.bonusLevelText = RectTransform::Of(title.Self().Parent());
     display.label0 = Localize(title, display.bonusLevelLocalization);
 
-    UiImage& strip = Patch(display, At({0, 320}, {1400, 220}), Tone::Purple.face, 8);
+    UiImage& strip = Patch(display, At({0, -440}, {1400, 220}), UiColor::Gold, 8);
+    Patch(strip, Fill({0, 12}), Tone::Purple.face, 8);
     strip.Self().SetLocalScale({1, 0, 1});
     display.strip = strip.Box();
-    display.label1 = LocalTitle(strip, Sized(900, 180), display.bonusLevelLocalization, 130, UiColor::Gold);
+    display.label1 = LocalTitle(strip, Sized(900, 180), display.bonusLevelLocalization, 110, UiColor::Gold);
     display.stripBonusLevelText = RectTransform::Of(display.label1);
     display.label1->Self().SetActive(false);
 }

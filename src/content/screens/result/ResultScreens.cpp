@@ -1,5 +1,6 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
+#include "content/screens/Footer.h"
 #include "content/screens/Parts.h"
 #include "content/screens/result/ResultParts.h"
 #include "game/screens/ads/AdsMediatorVarnel.h"

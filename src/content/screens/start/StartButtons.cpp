@@ -1,5 +1,6 @@
 #include "content/core/ui/Controls.h"
-#include "content/screens/Parts.h"
+#include "content/screens/Footer.h"
+#include "content/screens/start/OrderDishIcon.h"
 #include "content/screens/start/StartButtonFrames.h"
 #include "content/screens/start/StartParts.h"
 #include "engine/animation/ClipPlayer.h"
@@ -24,9 +25,17 @@ Button& AddStartButton(AnyNode parent, const std::string& key, std::string_view 
     Node& caption = Group(face, "Caption", At({0, FaceY}, {520, 150}));
     Localize(Caption(caption, At({76, 0}, {340, 130}), "", 92, Tone::Green), key);
     UiImage& plate = Patch(caption, At({-172, 0}, 136), UiColor::Cream);
-    Picture(plate, Sized(116), dish);
+    Picture(plate, Sized(116), dish).Self().name = "Icon";
     button.caption = caption;
     return button;
+}
+
+void AddOtherDish(StartLevelButton& button, LevelData::LevelOrderType order, std::string_view dish) {
+    UiImage& picture = IconOf(button);
+    auto& icon = picture.Self().Add<OrderDishIcon>();
+    icon.usualDish = picture.sprite;
+    icon.otherOrder = order;
+    icon.otherDish = IconSprite(dish);
 }
 
 RectTransform& AddHalf(SliceButton& button, FillMethod side, float share) {
@@ -39,6 +48,7 @@ RectTransform& AddHalf(SliceButton& button, FillMethod side, float share) {
 SliceButton& AddSliceButton(AnyNode parent) {
     constexpr float CutHeight = 0.5f + FaceY / StartButtonFrames::Size.y;
     auto& button = AddStartButton<SliceButton>(parent, "start_slice", "orders/sashimi");
+    AddOtherDish(button, LevelData::LevelOrderType::Salat, "orders/salad");
     button.bottomImage = AddHalf(button, FillMethod::FromBottom, CutHeight);
     button.topImage = AddHalf(button, FillMethod::FromTop, 1 - CutHeight);
     button.fxBoubles = Picture(button, At({0, FaceY}, {700, 320}), "screens/droplets").Self();
@@ -60,6 +70,7 @@ void AddStartButtons(ScreenStartGame& screen) {
     screen.rollButton = roll;
 
     auto& wok = AddStartButton<WokButton>(holder, "start_noodles", "orders/noodles");
+    AddOtherDish(wok, LevelData::LevelOrderType::Soup, "orders/soup");
     wok.buttonAnimation = StartButtonFrames::Wok();
     screen.noodlesButton = wok;
 

@@ -2,6 +2,7 @@
 #include "content/core/ui/Controls.h"
 #include "content/core/ui/SettingsColumn.h"
 #include "content/progression/stars/StarsContent.h"
+#include "content/screens/Footer.h"
 #include "content/screens/Parts.h"
 #include "content/screens/start/StartParts.h"
 #include "game/core/settings/Settings.h"

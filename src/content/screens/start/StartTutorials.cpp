@@ -1,5 +1,5 @@
 #include "content/core/ui/Controls.h"
-#include "content/screens/Parts.h"
+#include "content/screens/Footer.h"
 #include "content/screens/start/StartParts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/screens/start/ScreenStartGame.h"

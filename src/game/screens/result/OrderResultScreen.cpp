@@ -116,7 +116,8 @@ void OrderResultScreen::Show(bool) {
     adsMediator->Disable();
 
     moneyPanel->SetLocalScale(0);
-    Tween::Scale(moneyPanel, MoneyPanelScale, AppearSeconds).Delay(MoneyPanelDelay);
+    // In real time, or the emoji tutorial would stop the clock on a half-grown panel.
+    Tween::Scale(moneyPanel, MoneyPanelScale, AppearSeconds).Delay(MoneyPanelDelay).RealTime();
     _awardInfoPanel->SetAlpha(0);
     Tween::Fade(*_awardInfoPanel, 1, AppearSeconds);
     StartTask(AnimateSmiles());

@@ -6,6 +6,7 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/screens/hud/PhaseProgressBar.h"
+#include "game/screens/hud/ScreenBonusGameplay.h"
 #include "game/screens/hud/ScreenGameplay.h"
 #include "game/screens/rating/WidgetRateUs.h"
 #include "game/screens/result/ScreenOrderCompletion.h"
@@ -75,6 +76,17 @@ void AddVipGuest(Gallery& gallery, Driver& game) {
     AddScreen(gallery, game, "VIP start", TypeScreen::START_GAME, 1);
 }
 
+/// The parts that no shipped screen uses yet.
+void AddSpareParts(Gallery& gallery, Driver& game) {
+    UIScreens::Instance().GoToScreen(TypeScreen::BONUS_GAME_HUD);
+    ScreenBonusGameplay& display = Get<ScreenBonusGameplay>();
+    Node& button = Instantiate(Prefab<>("Screens/RewardButton"), display);
+    button.SetLocalPosition({0, -800, 0}).GetInChildren<CustomButton>()->Active();
+    display.StartTask(display.Intro());
+    game.Step();
+    gallery.AddStrip("bonus intro", 7, 2);
+}
+
 void AddStartButtons(Gallery& gallery, Driver& game) {
     ScreenStartGame& screen = Get<ScreenStartGame>();
     const std::pair<const char*, Ref<CustomButton>> buttons[] = {{"roll", screen.rollButton},
@@ -110,6 +122,7 @@ const GalleryGroup screens("screens", [](Gallery& gallery) {
     AddScreen(gallery, game, "rate us", TypeScreen::START_GAME, 2);
     Get<WidgetRateUs>().Hide(false);
     AddStartButtons(gallery, game);
+    AddSpareParts(gallery, game);
 
     gallery.BeginSheet("scenery", 3, 400);
     gallery.AddTemplates("Billboards/", {{.yaw = 170, .pitch = 5}});

@@ -114,6 +114,22 @@ TEST_F(UpgradeTest, TheBackKeyIsIgnoredWhileTheRoomIsOnItsWay) {
     EXPECT_EQ(Analytics("trackEvent").size(), 3);
 }
 
+TEST_F(UpgradeTest, TheLeagueCannotBeOpenedOverTheRoomByWayOfAnAdvert) {
+    Configure(R"({"game_settings":{"interstitialFoCityAndShop":1},"sdk_settings":{"interstitials":1}})");
+    StartAsOwner(10);
+    Start();
+    OpenRoom();
+    ASSERT_TRUE(Tap("City") && Tap("AdvertSkip"));
+    driver->Wait(5);
+    ASSERT_TRUE(Tap("Back") && Tap("AdvertSkip"));
+    driver->Wait(0.1);
+    ASSERT_TRUE(City::Instance().IsInTransfering());
+    City::Instance().OpenLeague();
+    driver->WaitForScreen("ROOM_SCREEN");
+    EXPECT_FALSE(Tap("AdvertSkip"));
+    EXPECT_EQ(GameProbe::Screen(), "ROOM_SCREEN");
+}
+
 TEST_F(UpgradeTest, TheCityHasThePlayerFirstTheGoldLeaderLastAndThePlayerOnlyOnce) {
     StartAsOwner();
     for (int draw = 0; draw < 50; ++draw) {

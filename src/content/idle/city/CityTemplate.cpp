@@ -33,18 +33,22 @@ constexpr Vec3 Plots[] = {{-94, 0, -238}, {94, 0, -62}, {-94, 0, -30}, {94, 0, 2
 /// A block of houses with its pavement, between two corners.
 Shape CityBlock(Vec2 low, Vec2 high) {
     using namespace Streets;
-    const Vec2 innerLow = low + Vec2{PavementWidth, PavementWidth}, innerHigh = high - Vec2{PavementWidth, PavementWidth};
+    const Vec2 innerLow = low + Vec2{PavementWidth, PavementWidth},
+               innerHigh = high - Vec2{PavementWidth, PavementWidth};
     return Grass(innerLow, innerHigh) + Pavement(low, {high.x, innerLow.y}) + Pavement({low.x, innerHigh.y}, high) +
-           Pavement({low.x, innerLow.y}, {innerLow.x, innerHigh.y}) + Pavement({innerHigh.x, innerLow.y}, {high.x, innerHigh.y});
+           Pavement({low.x, innerLow.y}, {innerLow.x, innerHigh.y}) +
+           Pavement({innerHigh.x, innerLow.y}, {high.x, innerHigh.y});
 }
 
 Shape CityGround() {
     using namespace Streets;
     constexpr float Side = 480;
-    Shape half = CityBlock({RoadHalf, -Edge * 0.7f}, {Side, LowerStreet - RoadHalf}) + CityBlock({RoadHalf, LowerStreet + RoadHalf}, {Side, UpperStreet - RoadHalf}) +
+    Shape half = CityBlock({RoadHalf, -Edge * 0.7f}, {Side, LowerStreet - RoadHalf}) +
+                 CityBlock({RoadHalf, LowerStreet + RoadHalf}, {Side, UpperStreet - RoadHalf}) +
                  CityBlock({RoadHalf, UpperStreet + RoadHalf}, {Side, Edge});
     for (const float street : {LowerStreet, UpperStreet}) {
-        half += Road({RoadHalf, street - RoadHalf}, {Side, street + RoadHalf}) + Crossing(RoadHalf * 2).Move(RoadHalf + 14, 0, street);
+        half += Road({RoadHalf, street - RoadHalf}, {Side, street + RoadHalf}) +
+                Crossing(RoadHalf * 2).Move(RoadHalf + 14, 0, street);
     }
     return half.Mirrored() + Road({-RoadHalf, -Edge}, {RoadHalf, Edge});
 }
@@ -83,10 +87,38 @@ void AddTown(Node& town) {
     Furnish(town.AddChild("Ground"), CityGround).castShadows = false;
     Furnish(town.AddChild("Fountain", {92, 0, -245}), CityModels::Fountain);
     AddBigWheel(town, {105, 0, 400});
-    Scenery::AddHouses(town, {{-90, 76}, {95, 70}, {-205, -50}, {195, -70}, {-200, 72}, {205, 70}, {200, 240}, {-195, -235},  {-85, 400}, {-190, 390},
-                              {-235, 245}, {195, 390}, {-95, -410}, {105, -420}, {110, 520}, {-95, 530}, {215, 530}, {-210, 530}});
-    Scenery::AddTrees(town, {{150, -205}, {52, -305}, {145, -300}, {-58, -98}, {-130, -98}, {150, 20},  {-148, 30}, {55, 315}, {150, 320}, {-55, 465},
-                             {-150, -310}, {100, -350}, {160, 450}, {300, 330}});
+    Scenery::AddHouses(town, {{-90, 76},
+                              {95, 70},
+                              {-205, -50},
+                              {195, -70},
+                              {-200, 72},
+                              {205, 70},
+                              {200, 240},
+                              {-195, -235},
+                              {-85, 400},
+                              {-190, 390},
+                              {-235, 245},
+                              {195, 390},
+                              {-95, -410},
+                              {105, -420},
+                              {110, 520},
+                              {-95, 530},
+                              {215, 530},
+                              {-210, 530}});
+    Scenery::AddTrees(town, {{150, -205},
+                             {52, -305},
+                             {145, -300},
+                             {-58, -98},
+                             {-130, -98},
+                             {150, 20},
+                             {-148, 30},
+                             {55, 315},
+                             {150, 320},
+                             {-55, 465},
+                             {-150, -310},
+                             {100, -350},
+                             {160, 450},
+                             {300, 330}});
     Scenery::AddShrubs(town, {{52, -200}, {-94, -98}, {100, 15}, {60, -375}});
     AddStroller(town, "Mika", {92, 0, -245}, {36, 36}, 0);
     AddStroller(town, "Kenji", {92, 0, -245}, {36, 36}, 110);
@@ -97,11 +129,29 @@ void AddTown(Node& town) {
     Node& roads = traffic.Self();
     constexpr float Lane = RoadHalf / 2;
     // No two routes cross, so no car drives through another.
-    traffic.paths = {AddGroundPath(roads, {{-300, LowerStreet - Lane}, {-70, LowerStreet - Lane}, {-40, LowerStreet - Lane}, {-Lane, LowerStreet - 40}, {-Lane, LowerStreet - 70}, {-Lane, -520}}),
+    traffic.paths = {AddGroundPath(roads, {{-300, LowerStreet - Lane},
+                                           {-70, LowerStreet - Lane},
+                                           {-40, LowerStreet - Lane},
+                                           {-Lane, LowerStreet - 40},
+                                           {-Lane, LowerStreet - 70},
+                                           {-Lane, -520}}),
                      AddGroundPath(roads, {{Lane, -520}, {Lane, 760}}),
-                     AddGroundPath(roads, {{-Lane, 760}, {-Lane, UpperStreet + 70}, {-Lane, UpperStreet + 40}, {-40, UpperStreet + Lane}, {-70, UpperStreet + Lane}, {-330, UpperStreet + Lane}}),
-                     AddGroundPath(roads, {{-330, UpperStreet - Lane}, {-70, UpperStreet - Lane}, {-40, UpperStreet - Lane}, {-Lane, UpperStreet - 40}, {-Lane, UpperStreet - 70},
-                                           {-Lane, LowerStreet + 70}, {-Lane, LowerStreet + 40}, {-40, LowerStreet + Lane}, {-70, LowerStreet + Lane}, {-300, LowerStreet + Lane}})};
+                     AddGroundPath(roads, {{-Lane, 760},
+                                           {-Lane, UpperStreet + 70},
+                                           {-Lane, UpperStreet + 40},
+                                           {-40, UpperStreet + Lane},
+                                           {-70, UpperStreet + Lane},
+                                           {-330, UpperStreet + Lane}}),
+                     AddGroundPath(roads, {{-330, UpperStreet - Lane},
+                                           {-70, UpperStreet - Lane},
+                                           {-40, UpperStreet - Lane},
+                                           {-Lane, UpperStreet - 40},
+                                           {-Lane, UpperStreet - 70},
+                                           {-Lane, LowerStreet + 70},
+                                           {-Lane, LowerStreet + 40},
+                                           {-40, LowerStreet + Lane},
+                                           {-70, LowerStreet + Lane},
+                                           {-300, LowerStreet + Lane}})};
     traffic._isWorld = true;
     traffic.minTimeRest = 3.5f;
     traffic.maxTimeRest = 7;
@@ -113,7 +163,9 @@ void BuildCity(Node& root) {
     builder._eye = CityView.AddAnchor(root, "Eye", Target);
     builder._eyeBegin = HighView.AddAnchor(root, "EyeBegin", Target);
     builder._restaurantPrefab = "City/Restaurant";
-    builder._restarantBuildings = {{1, 9, "City/Buildings/Bronze", LeagueType::Bronze}, {10, 24, "City/Buildings/Silver", LeagueType::Silver}, {25, 49, "City/Buildings/Gold", LeagueType::Gold}};
+    builder._restarantBuildings = {{1, 9, "City/Buildings/Bronze", LeagueType::Bronze},
+                                   {10, 24, "City/Buildings/Silver", LeagueType::Silver},
+                                   {25, 49, "City/Buildings/Gold", LeagueType::Gold}};
     builder._uniqueRestaurant = "City/Buildings/Palace";
 
     FocusContainer& mine = root.AddChild("Mine").Add<FocusContainer>();

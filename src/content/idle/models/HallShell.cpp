@@ -51,13 +51,16 @@ Shape Crack() {
 
 Shape Cobweb() {
     Shape web;
-    for (const float angle : {190.f, 225.f, 260.f}) web += Stage::Panel(12, 0.4f, White).Move(6, 0, 0).Turn(0, 0, angle);
-    for (const float reach : {5.f, 9.f}) web += Stage::Panel(reach * 1.2f, 0.4f, White).Move(0, -reach * 0.85f, 0).Turn(0, 0, -45);
+    for (const float angle : {190.f, 225.f, 260.f})
+        web += Stage::Panel(12, 0.4f, White).Move(6, 0, 0).Turn(0, 0, angle);
+    for (const float reach : {5.f, 9.f})
+        web += Stage::Panel(reach * 1.2f, 0.4f, White).Move(0, -reach * 0.85f, 0).Turn(0, 0, -45);
     return web;
 }
 
 Shape MenuPlaques(int count) {
-    const Shape writing = Stage::Panel(1.4f, 1.6f, Ink).Row(3, {0, 2.6, 0}).Move(0, 0.8f, 0) + Disc(0.9f, Red, 5).Move(0, -4.4f, 0);
+    const Shape writing =
+        Stage::Panel(1.4f, 1.6f, Ink).Row(3, {0, 2.6, 0}).Move(0, 0.8f, 0) + Disc(0.9f, Red, 5).Move(0, -4.4f, 0);
     return (Stage::Panel(4.6f, 12.5f, Pine) + Over(writing)).Row(count, {6, 0, 0});
 }
 
@@ -73,17 +76,21 @@ Shape Noren(int panels, Color cloth) {
 }
 
 Shape Scroll() {
-    return Stage::Panel(10, 22, Indigo) + Over(Stage::Panel(7.4f, 16, Paper)) + Over(Disc(2.4f, Red, 8).Move(0, 3, 0), 2) +
+    return Stage::Panel(10, 22, Indigo) + Over(Stage::Panel(7.4f, 16, Paper)) +
+           Over(Disc(2.4f, Red, 8).Move(0, 3, 0), 2) +
            Over(Cutout({{-3.7, -8}, {3.7, -8}, {3.7, -5}, {0, -0.5}, {-3.7, -5}}, Sky), 2);
 }
 
 Shape MountainMural() {
     const Shape peak = Cutout({{-30, -13}, {30, -13}, {14, -4}, {5, 9}, {-5, 9}, {-14, -4}}, Indigo);
-    const Shape snow = Cutout({{-9, 3}, {-5, 4.5}, {-2.5, 1.5}, {0, 4.5}, {3, 1.5}, {5, 4.5}, {9, 3}, {5, 9}, {-5, 9}}, White);
+    const Shape snow =
+        Cutout({{-9, 3}, {-5, 4.5}, {-2.5, 1.5}, {0, 4.5}, {3, 1.5}, {5, 4.5}, {9, 3}, {5, 9}, {-5, 9}}, White);
     const Shape cloud = Cutout(RoundedRect(20, 3.2f, 1.5f, 2), White);
-    const Shape waves = (Disc(5, Blue, 10) + Over(Disc(3.4f, White, 8)) + Over(Disc(2.2f, Blue, 8), 2)).Row(8, {9, 0, 0});
-    return Stage::Panel(78, 29, Ebony) + Over(Lit(Stage::Panel(75, 26, Brass))) + Over(Disc(7.5f, Red, 14).Move(19, 4, 0), 2) +
-           Over(peak, 3) + Over(snow + cloud.Move(-24, 5, 0) + cloud.Move(25, -3, 0), 4) +
+    const Shape waves =
+        (Disc(5, Blue, 10) + Over(Disc(3.4f, White, 8)) + Over(Disc(2.2f, Blue, 8), 2)).Row(8, {9, 0, 0});
+    return Stage::Panel(78, 29, Ebony) + Over(Lit(Stage::Panel(75, 26, Brass))) +
+           Over(Disc(7.5f, Red, 14).Move(19, 4, 0), 2) + Over(peak, 3) +
+           Over(snow + cloud.Move(-24, 5, 0) + cloud.Move(25, -3, 0), 4) +
            Over(waves.Keep(Above(0)).Move(0, -13, 0), 5);
 }
 
@@ -91,13 +98,15 @@ Shape GoldenFan() {
     Shape fan;
     for (int fold = 0; fold < 7; ++fold) {
         const float from = 20 + float(fold) * 20;
-        fan += Cutout({{}, Vec2::Polar(from, 15), Vec2::Polar(from + 20, 15)}, fold % 2 == 0 ? Indigo : Slate.Lighter(0.15f));
+        fan += Cutout({{}, Vec2::Polar(from, 15), Vec2::Polar(from + 20, 15)},
+                      fold % 2 == 0 ? Indigo : Slate.Lighter(0.15f));
     }
     return fan + Over(Disc(2.6f, Brass, 8) + Disc(1.4f, Blossom, 5).Move(0, 10, 0).Row(3, {6, 0, 0}));
 }
 
 Shape ShabbyDecor() {
-    const Shape bulb = Rod({0, 0, -5}, {0, 9, -1}, 0.25f, Ink) + Lit(Bead({1.8, 2.2, 1.8}, LampLight)).Move(0, -1.5f, -5);
+    const Shape bulb =
+        Rod({0, 0, -5}, {0, 9, -1}, 0.25f, Ink) + Lit(Bead({1.8, 2.2, 1.8}, LampLight)).Move(0, -1.5f, -5);
     const Shape bucket = Lathe({{2.6, 0}, {3.5, 6}, {3, 6}, {2.9, 5}}, 9).Paint(Steel, Gloss::Metal) +
                          GroundDisc(3, 3, Water, 9).Move(0, 5, 0);
     return OnBack(BoardedWindow(), -12, 30) + OnBack(BareBricks(), -42, 35) + OnBack(BareBricks().Scale(0.8f), 42, 20) +
@@ -134,7 +143,7 @@ Shape PatchedBoards() {
     const Shape hole = Flat({{-5, -2}, {-1, -3.4}, {6, -2.4}, {3, 0}, {6, 2.6}, {-4, 3}}).Paint(Soy);
     const Shape patch = Ground({-7, -2.5}, {7, 2.5}, OldWood);
     Shape marks = hole.Move(-4, 0, -24) + hole.Turn(0, 180, 0).Move(-48, 0, 20) + patch.Turn(0, 25, 0).Move(4, 0, 12) +
-                        patch.Turn(0, -40, 0).Move(-47, 0, -56) + GroundDisc(8, 6, Water.Lighter(0.3f)).Move(48, 0, -23);
+                  patch.Turn(0, -40, 0).Move(-47, 0, -56) + GroundDisc(8, 6, Water.Lighter(0.3f)).Move(48, 0, -23);
     const Shape mat = Ground({-11, -63}, {11, -51}, Salmon.Lighter(0.2f)).Stripes(Vec3::Right, 5, 2, Cream);
     marks += mat.Turn(0, 2, 0);
     return Floorboards(HallLow, HallHigh, Color::Hex(0xDDBF94), 0.11f) + marks.Move(0, 0.3f, 0);
@@ -148,8 +157,9 @@ Shape Tatami() {
             const Vec2 low = HallLow + Vec2(column * MatLength, row * MatWidth), high = low + Vec2(MatLength, MatWidth);
             const Color straw = Color::Hex((column + row) % 2 == 0 ? 0xE6DF9C : 0xD3D88C);
             mats += Ground({low.x, low.y + Hem}, {high.x - 0.6f, high.y - Hem}, straw);
-mats += Ground({high.x - 0.6f, low.y + Hem}, {high.x, high.y - Hem}, straw.Darker(0.2f));
-            mats += Ground(low, {high.x, low.y + Hem}, Cucumber.Darker(0.15f)) + Ground({low.x, high.y - Hem}, high, Cucumber.Darker(0.15f));
+            mats += Ground({high.x - 0.6f, low.y + Hem}, {high.x, high.y - Hem}, straw.Darker(0.2f));
+            mats += Ground(low, {high.x, low.y + Hem}, Cucumber.Darker(0.15f)) +
+                    Ground({low.x, high.y - Hem}, high, Cucumber.Darker(0.15f));
         }
     }
     return mats;
@@ -157,7 +167,8 @@ mats += Ground({high.x - 0.6f, low.y + Hem}, {high.x, high.y - Hem}, straw.Darke
 
 Shape InlaidFloor() {
     const auto marble = [](int column, int row) { return Color::Hex((column + row) % 2 == 0 ? 0xFFF3DC : 0xF0D5A4); };
-    const Shape carpet = Ground({-11, HallLow.y}, {11, 26}, Brass) + Ground({-9.4, HallLow.y}, {9.4, 24.4}, Lacquer).Move(0, 0.2f, 0);
+    const Shape carpet =
+        Ground({-11, HallLow.y}, {11, 26}, Brass) + Ground({-9.4, HallLow.y}, {9.4, 24.4}, Lacquer).Move(0, 0.2f, 0);
     const Shape crest = Flat(RoundedLoop(Star(5, 6, 3.4f), 1.2f, 1)).Paint(Brass).Row(3, {0, 0, 28}).Move(0, 0.4f, -20);
     return Tiles(HallLow, HallHigh, 10, 11, marble, Gloss::Plastic) + (carpet + crest).Move(0, 0.2f, 0);
 }
@@ -180,6 +191,7 @@ Shape RoomModels::HallWalls(int state) {
     const Shape whole = Walling::Wall(HallHigh.x * 2, style).Move(0, 0, HallHigh.y) +
                         Walling::Wall(HallHigh.y * 2, style).Turn(0, 90, 0).Move(HallHigh.x, 0, 0);
     const Shape cut = CutWall({left, front}, {-DoorHalfWidth - 2, front}, style).Mirrored() +
-                      CutWall({left, front + 5}, {left, 12}, style) + CutWall({left, 40}, {left, HallHigh.y - 3}, style);
+                      CutWall({left, front + 5}, {left, 12}, style) +
+                      CutWall({left, 40}, {left, HallHigh.y - 3}, style);
     return whole + cut + Decor[state]();
 }

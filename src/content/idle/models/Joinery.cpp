@@ -79,7 +79,8 @@ Shape AtCorners(const Shape& part, float width, float depth) {
 
 Shape Foliage(Vec3 radii, Color color, int seed, int sides) {
     const Shape cloud = Ellipsoid(radii, sides).Lumpy(radii.y * 0.1f, radii.x * 0.9f, seed);
-    return cloud.Paint(color.Darker(0.14f), Gloss::Cloth).Fade({0, -radii.y / 2, 0}, {0, radii.y, 0}, color.Lighter(0.2f));
+    return cloud.Paint(color.Darker(0.14f), Gloss::Cloth)
+        .Fade({0, -radii.y / 2, 0}, {0, radii.y, 0}, color.Lighter(0.2f));
 }
 
 Shape Crown(Vec3 radii, Color color, int seed, int puffs) {
@@ -88,7 +89,8 @@ Shape Crown(Vec3 radii, Color color, int seed, int puffs) {
     for (int puff = 0; puff < puffs; ++puff) {
         const Vec2 out = Vec2::Polar((float(puff) + rng.Range(0, 0.4f)) * 360 / float(puffs), 0.62f);
         const Color shade = color.Darker(rng.Range(0, 0.08f));
-        crown += Foliage(radii * rng.Range(0.42f, 0.54f), shade, seed + puff, 7).Move(out.x * radii.x, radii.y * rng.Range(-0.3f, 0.05f), out.y * radii.z);
+        crown += Foliage(radii * rng.Range(0.42f, 0.54f), shade, seed + puff, 7)
+                     .Move(out.x * radii.x, radii.y * rng.Range(-0.3f, 0.05f), out.y * radii.z);
     }
     return crown;
 }
@@ -96,7 +98,8 @@ Shape Crown(Vec3 radii, Color color, int seed, int puffs) {
 Shape SweptRoof(float width, float depth, float height, Color tiles, Color trim) {
     const float ridge = Math::Max(width - depth * 0.8f, 0.5f);
     const Shape front = Slope(width, depth / 2, ridge, height, tiles);
-    const Shape side = Slope(depth, (width - ridge) / 2, 0.01f, height, tiles.Darker(0.06f)).Move(0, 0, -ridge / 2).Turn(0, 90, 0);
+    const Shape side =
+        Slope(depth, (width - ridge) / 2, 0.01f, height, tiles.Darker(0.06f)).Move(0, 0, -ridge / 2).Turn(0, 90, 0);
     const float beam = height * 0.16f;
     const Shape crest = Slat({ridge + beam * 2, beam, beam * 1.2f}, trim).Move(0, height - beam * 0.3f, 0);
     const Shape fascia = Slat({width * 0.9f, beam, depth * 0.9f}, trim).Move(0, -beam, 0);
@@ -125,7 +128,8 @@ Shape TinyNigiri(Color fish) {
 }
 
 Shape TinyMaki() {
-    return Lathe({{1.2, 0}, {1.2, 1.4}}, 7).Paint(Palette::Nori) + GroundDisc(1.2f, 1.2f, Palette::Rice, 7).Move(0, 1.3f, 0) +
+    return Lathe({{1.2, 0}, {1.2, 1.4}}, 7).Paint(Palette::Nori) +
+           GroundDisc(1.2f, 1.2f, Palette::Rice, 7).Move(0, 1.3f, 0) +
            GroundDisc(0.55f, 0.55f, Palette::Salmon, 5).Move(0, 1.5f, 0);
 }
 

@@ -45,7 +45,8 @@ Shape Pavement(Vec2 low, Vec2 high) {
 Shape Road(Vec2 low, Vec2 high) {
     constexpr float DashSpacing = 44;
     const Vec2 size = high - low, middle = (low + high) / 2;
-    const Shape dashes = Ground({-9, -1}, {9, 1}, Cream).Row(int(Math::Max(size.x, size.y) / DashSpacing) / 2 * 2, {DashSpacing, 0, 0});
+    const Shape dashes =
+        Ground({-9, -1}, {9, 1}, Cream).Row(int(Math::Max(size.x, size.y) / DashSpacing) / 2 * 2, {DashSpacing, 0, 0});
     return Ground(low, high, Tarmac) + dashes.Turn(0, size.x > size.y ? 0 : 90, 0).Move(middle.x, 0.4f, middle.y);
 }
 
@@ -54,11 +55,13 @@ Shape Crossing(float roadWidth) {
 }
 
 Shape RoundTree(Color leaves) {
-    return Lathe({{2.4, 0}, {1.5, 4}, {1.4, 17}}, 5).Paint(Brown) + Crown({11.5, 10, 11.5}, leaves, 1, 5).Move(0, 22, 0);
+    return Lathe({{2.4, 0}, {1.5, 4}, {1.4, 17}}, 5).Paint(Brown) +
+           Crown({11.5, 10, 11.5}, leaves, 1, 5).Move(0, 22, 0);
 }
 
 Shape Shrub(int seed) {
-    return Foliage({8, 6, 7}, Leaves, seed, 8).Move(0, 3.5f, 0) + Bead(Vec3::All(1.3f), seed % 2 == 0 ? Pink : White, 4).Move(3.4f, 8.6f, 0).Ring(3);
+    return Foliage({8, 6, 7}, Leaves, seed, 8).Move(0, 3.5f, 0) +
+           Bead(Vec3::All(1.3f), seed % 2 == 0 ? Pink : White, 4).Move(3.4f, 8.6f, 0).Ring(3);
 }
 
 Shape House(Color plaster, Color tiles, int storeys) {
@@ -84,15 +87,19 @@ Shape Taxi() {
 }
 
 Shape DeliveryVan() {
-    const Shape badge = (Stage::Disc(5, Nori, 10) + Stage::Disc(3.9f, Rice, 10).Move(0, 0, -0.3f) + Stage::Disc(1.8f, Salmon, 7).Move(0, 0, -0.6f));
-    return Chassis(Wainscot) + Cabin(14, Wainscot).Move(0, 0, 9) + Block({20, 16, 23}, White, Gloss::Plastic).Move(0, 9, -8) +
+    const Shape badge = (Stage::Disc(5, Nori, 10) + Stage::Disc(3.9f, Rice, 10).Move(0, 0, -0.3f) +
+                         Stage::Disc(1.8f, Salmon, 7).Move(0, 0, -0.6f));
+    return Chassis(Wainscot) + Cabin(14, Wainscot).Move(0, 0, 9) +
+           Block({20, 16, 23}, White, Gloss::Plastic).Move(0, 9, -8) +
            badge.Turn(0, 90, 0).Move(-10.3f, 17, -8).Mirrored();
 }
 
 Shape SushiTrailer() {
     const Shape rice = Box({15, 9, 24}, 4, 2).Paint(Rice, Gloss::Rice).Move(0, 11.5f, 0);
-    const Shape fish = Bead({9, 3.4, 15}, Salmon, 8, Gloss::Fish).Stripes({0.3, 0, 1}, 6, 1.1f, SalmonFat).Move(0, 16.6f, 0);
-    return Block({18, 2, 28}, Indigo).Move(0, 5, 0) + Wheels(22, 1, 0) + Rod({0, 6, 12}, {0, 6, 22}, 0.8f, Steel) + rice + fish;
+    const Shape fish =
+        Bead({9, 3.4, 15}, Salmon, 8, Gloss::Fish).Stripes({0.3, 0, 1}, 6, 1.1f, SalmonFat).Move(0, 16.6f, 0);
+    return Block({18, 2, 28}, Indigo).Move(0, 5, 0) + Wheels(22, 1, 0) + Rod({0, 6, 12}, {0, 6, 22}, 0.8f, Steel) +
+           rice + fish;
 }
 
 }  // namespace Streets

@@ -18,12 +18,14 @@ Shape Wall(float length, const WallStyle& style) {
         Stage::Panel(length, low, style.wainscot).Fade({0, low / 2, 0}, {0, -low, 0}, style.wainscot.Darker(0.3f));
     const Shape rail = Slat({length, 1.6, 1.6}, style.timber).Move(0, low - 0.8f, 0);
     const Shape beam = Block({length + 4, 3.4, WallThickness + 1.5}, style.timber).Move(0, WallHeight - 1, 1.5f);
-    const Shape posts = Block({4.5, WallHeight, WallThickness + 2}, style.timber).Row(2, {length, 0, 0}).Move(0, 0, 1.5f);
+    const Shape posts =
+        Block({4.5, WallHeight, WallThickness + 2}, style.timber).Row(2, {length, 0, 0}).Move(0, 0, 1.5f);
     return plaster + wainscot.Move(0, low / 2, 0) + rail + beam + posts;
 }
 
 Shape CutWall(Vec2 from, Vec2 to, const WallStyle& style) {
-    const Vec3 size{std::abs(to.x - from.x) + WallThickness, CutWallHeight - 1.4f, std::abs(to.y - from.y) + WallThickness};
+    const Vec3 size{std::abs(to.x - from.x) + WallThickness, CutWallHeight - 1.4f,
+                    std::abs(to.y - from.y) + WallThickness};
     const Shape cap = Block({size.x + 1, 1.6, size.z + 1}, style.timber).Move(0, size.y, 0);
     return (Slat(size, style.wainscot) + cap).Move((from.x + to.x) / 2, 0, (from.y + to.y) / 2);
 }

@@ -57,7 +57,8 @@ void BuildView(Node& root, RoomItemType type, int state) {
         case OutsideTree: return Show(root, GardenTree, state);
         case OutsideLamp: return ShowPair(root, StreetLamp, state, RoomPlan::DoorHalfWidth + 6);
         case OutsideFence: return ShowPair(root, Fence, state, RoomPlan::DoorHalfWidth + 1);
-        default: Furnish(root, [state, accent = TableAccents[int(type) - int(Table1)]] { return Table(state, accent); });
+        default:
+            Furnish(root, [state, accent = TableAccents[int(type) - int(Table1)]] { return Table(state, accent); });
     }
 }
 
@@ -71,7 +72,8 @@ IdleRoom::RoomItemList MakeCatalog() {
         if (item.itemType >= FishFridge && item.itemType <= KitchenTable) item.room = IdleRoom::RoomType::Kitchen;
         for (int state = 0; state <= Splendid; ++state) item.states.push_back({{}, ViewPath(item.itemType, state)});
     }
-    IdleRoom::ApplyTable(DataReader::Parse(*MoxKit::shippedGameConfig().json_room, "json_room").As<IdleRoom::JSONRoom>(), items);
+    IdleRoom::ApplyTable(
+        DataReader::Parse(*MoxKit::shippedGameConfig().json_room, "json_room").As<IdleRoom::JSONRoom>(), items);
     return items;
 }
 
@@ -87,7 +89,8 @@ void RegisterRoomViews() {
     for (int index = 1; index <= ItemCount; ++index) {
         for (int state = 0; state <= Splendid; ++state) {
             const auto type = RoomItemType(index);
-            Resources::RegisterTemplate(ViewPath(type, state), [type, state](Node& root) { BuildView(root, type, state); });
+            Resources::RegisterTemplate(ViewPath(type, state),
+                                        [type, state](Node& root) { BuildView(root, type, state); });
         }
     }
 }

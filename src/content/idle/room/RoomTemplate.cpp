@@ -31,7 +31,7 @@ using Joinery::Furnish;
 namespace {
 
 constexpr FarView RoomView{.yaw = 15, .pitch = 42, .distance = 610};
-constexpr Vec3 HallTarget{4, 0, -14}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -70};
+constexpr Vec3 HallTarget{4, 0, -14}, KitchenTarget{-112, 0, 28}, GateTarget{-8, 0, -52};
 
 /// Where an item stands, and where the tip of its button is; both in the room's space.
 struct Placing {

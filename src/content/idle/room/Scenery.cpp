@@ -9,7 +9,8 @@ namespace Scenery {
 namespace {
 
 Shape HouseOfKind(int kind) {
-    constexpr Color Plasters[] = {Color::Hex(0xFFE3C2), Color::Hex(0xD5ECF7), Color::Hex(0xFFD3D0), Color::Hex(0xE5F2C8)};
+    constexpr Color Plasters[] = {Color::Hex(0xFFE3C2), Color::Hex(0xD5ECF7), Color::Hex(0xFFD3D0),
+                                  Color::Hex(0xE5F2C8)};
     constexpr Color Roofs[] = {Color::Hex(0x7389C4), Color::Hex(0xE5876B), Color::Hex(0x6FB5B0), Color::Hex(0xA987C4)};
     return Streets::House(Plasters[kind], Roofs[kind], kind == 1 ? 2 : 1);
 }

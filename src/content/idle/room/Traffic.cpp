@@ -39,8 +39,10 @@ RoomCars& AddTraffic(Node& node) {
 }
 
 void RegisterCars() {
-    Resources::RegisterTemplate("Cars/Red", [](Node& root) { BuildCar(root, [] { return Streets::Hatchback(Palette::Red); }); });
-    Resources::RegisterTemplate("Cars/Blue", [](Node& root) { BuildCar(root, [] { return Streets::Hatchback(Palette::Sky); }); });
+    Resources::RegisterTemplate("Cars/Red",
+                                [](Node& root) { BuildCar(root, [] { return Streets::Hatchback(Palette::Red); }); });
+    Resources::RegisterTemplate("Cars/Blue",
+                                [](Node& root) { BuildCar(root, [] { return Streets::Hatchback(Palette::Sky); }); });
     Resources::RegisterTemplate("Cars/Taxi", [](Node& root) { BuildCar(root, Streets::Taxi); });
     Resources::RegisterTemplate("Cars/Van", BuildTowingVan);
 }

@@ -27,13 +27,18 @@ SpritePtr Frame(Tone tone, float open, float pinScale) {
     const Vec2 size = Vec2::Lerp(PinSize, CardSize, open);
     const float middle = size.x / 2, bottom = size.y - 18, radius = Math::Lerp(48, 44, open);
     const auto rounded = [&](float inset, float drop, const std::string& fill) {
-        return fmt::format(R"(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="{4}"/>)", inset, size.x - 2 * inset, bottom - 2 * inset - drop, radius - inset, fill);
+        return fmt::format(R"(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="{4}"/>)", inset,
+                           size.x - 2 * inset, bottom - 2 * inset - drop, radius - inset, fill);
     };
-    const std::string tip = fmt::format(R"(<path d="M{} {} l22 28 l22 -28 z" fill="#FFF8EC"/>)", middle - 22, size.y - 29);
-    const std::string arrow = fmt::format(R"(<path d="M{} 23 l22 24 h-12 v20 h-20 v-20 h-12 z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="6" stroke-linejoin="round" opacity="{}"/>)",
-                                          middle, Math::Clamp01(1 - open * 2));
-    return Sprite::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}">{}{}{}{}{}</svg>)", std::round(size.x * scale), std::round(size.y * scale), size.x, size.y, tip, rounded(0, 0, "#FFF8EC"),
-                                       rounded(7, 0, Hex(tone.lip)), rounded(7, 8, Hex(tone.face)), arrow));
+    const std::string tip =
+        fmt::format(R"(<path d="M{} {} l22 28 l22 -28 z" fill="#FFF8EC"/>)", middle - 22, size.y - 29);
+    const std::string arrow = fmt::format(
+        R"(<path d="M{} 23 l22 24 h-12 v20 h-20 v-20 h-12 z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="6" stroke-linejoin="round" opacity="{}"/>)",
+        middle, Math::Clamp01(1 - open * 2));
+    return Sprite::FromSvg(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}">{}{}{}{}{}</svg>)",
+        std::round(size.x * scale), std::round(size.y * scale), size.x, size.y, tip, rounded(0, 0, "#FFF8EC"),
+        rounded(7, 0, Hex(tone.lip)), rounded(7, 8, Hex(tone.face)), arrow));
 }
 
 UpgradeButton::Frames FlipBook(Tone tone, float pinScale = 1) {
@@ -49,7 +54,8 @@ void AddCard(UpgradeButton& button, RoomItemType type) {
     Node& card = Group(button, "Card", Fill({0, 18, 0, 0}));
     button.infoPanel = card.Add<CanvasGroup>();
     LocalTitle(card, At(Anchor::Top, {0, -50}, {260, 60}), fmt::format("room_item_{}", EnumName(type)), 44);
-    button.openedButton = ButtonFace(card, "Buy", At(Anchor::Bottom, {0, 82}, {256, 122}), Tone::Cream, "").Add<CustomButton>();
+    button.openedButton =
+        ButtonFace(card, "Buy", At(Anchor::Bottom, {0, 82}, {256, 122}), Tone::Cream, "").Add<CustomButton>();
     button.openedButton->reusable = true;
 
     const Place iconPlace = At({-72, 8}, 72), textPlace = At({36, 8}, {150, 70});

@@ -30,8 +30,10 @@ Shape JarModel::Trimmings() {
     const Shape tag = Extrude(Circle(1, 14), 0.12f).Paint(Paper) +
                       Extrude(Heart(1.25f), 0.2f).Move(0, 0, -0.08f).Paint(Tuna, Gloss::Plastic);
     const Shape foot = Torus(Radius - 0.4f, 0.2f, 18, 5).Move(0, 0.2f, 0).Paint(Sky.Lighter(0.5f), Gloss::Liquid);
-    const Shape glint =
-        Capsule({0, 2.4, 0.1f - Radius}, {0, 3.7, 0.1f - Radius}, 0.1f, 5).Turn(0, 48, 0).Ring(2).Paint(White, Gloss::Liquid);
+    const Shape glint = Capsule({0, 2.4, 0.1f - Radius}, {0, 3.7, 0.1f - Radius}, 0.1f, 5)
+                            .Turn(0, 48, 0)
+                            .Ring(2)
+                            .Paint(White, Gloss::Liquid);
     return foot + glint + lid + slot + cord + tag.Turn(10, 0, 8).Move(0, 4, -Radius - 0.08f);
 }
 

@@ -13,7 +13,8 @@ public:
 
     /// Ends a listener's subscriptions to all four events.
     void Forget(Owner listener) {
-        for (auto* event : {&OnBeginDragEvent, &OnDragEvent, &OnEndDragEvent, &OnPointerDownEvent}) event->Unsubscribe(listener);
+        for (auto* event : {&OnBeginDragEvent, &OnDragEvent, &OnEndDragEvent, &OnPointerDownEvent})
+            event->Unsubscribe(listener);
     }
 
     Event<const PointerEvent&> OnBeginDragEvent, OnDragEvent, OnEndDragEvent, OnPointerDownEvent;

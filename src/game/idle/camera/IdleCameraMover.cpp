@@ -21,7 +21,8 @@ void IdleCameraMover::OnUpdate() {
     if (_isTouched) _currentMousePosition = {pointer.position, 0};
     const Vec3 lead = _currentMousePosition - _startMousePosition;
     Self().Translate(Self().TransformDirection(Vec3::Back * lead.y + Vec3::Left * lead.x) * (_speed * Time::Delta()));
-    _startMousePosition = Vec3::SmoothDamp(_startMousePosition, _currentMousePosition, currentVelocity, GlideSeconds, Time::Delta());
+    _startMousePosition =
+        Vec3::SmoothDamp(_startMousePosition, _currentMousePosition, currentVelocity, GlideSeconds, Time::Delta());
     if (pointer.released) _isTouched = false;
 }
 

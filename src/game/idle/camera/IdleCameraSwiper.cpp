@@ -8,7 +8,8 @@
 
 void IdleCameraSwiper::OnEnable() {
     drager = UIScreens::Instance().GetElement<ScreenRoom>()->backgroundButton;
-    drager->OnPointerDownEvent.Subscribe(this, [this](const PointerEvent&) { Self().Require<Room>().CloseAllButtons(); });
+    drager->OnPointerDownEvent.Subscribe(this,
+                                         [this](const PointerEvent&) { Self().Require<Room>().CloseAllButtons(); });
     drager->OnBeginDragEvent.Subscribe(this, [this](const PointerEvent&) {
         dragVelocity = {};
         Self().Require<Room>().CloseAllButtons();
@@ -29,6 +30,7 @@ void IdleCameraSwiper::CheckCameraTranslate() {
     if (dragVelocity.Length() <= BriskSwipe || cameraPoints.empty()) return;
     const Vec3 swipe = Eye::Instance().Self().TransformDirection({dragVelocity.x, 0, dragVelocity.y}).Normalized();
     const Vec3 here = cameraPoints.at(size_t(currentPointNumber))->Position();
-    const auto found = std::ranges::find_if(cameraPoints, [&](const Ref<Node>& point) { return Vec3::Dot(swipe, point->Position() - here) < Against; });
+    const auto found = std::ranges::find_if(
+        cameraPoints, [&](const Ref<Node>& point) { return Vec3::Dot(swipe, point->Position() - here) < Against; });
     if (found != cameraPoints.end()) currentPointNumber = int(found - cameraPoints.begin());
 }

@@ -19,7 +19,8 @@ float Side(Vec3 start, Vec3 end, Vec3 point) {
 
 void RoomCameraMover::OnEnable() {
     drager = UIScreens::Instance().GetElement<ScreenRoom>()->backgroundButton;
-    drager->OnPointerDownEvent.Subscribe(this, [this](const PointerEvent&) { Self().Require<Room>().CloseAllButtons(); });
+    drager->OnPointerDownEvent.Subscribe(this,
+                                         [this](const PointerEvent&) { Self().Require<Room>().CloseAllButtons(); });
     drager->OnBeginDragEvent.Subscribe(this, [this](const PointerEvent&) {
         isDrag = true;
         Self().Require<Room>().CloseAllButtons();
@@ -56,11 +57,13 @@ void RoomCameraMover::KeepInsideBorder() {
     const Vec3 rayEnd = movingPoint + (center->Position() - movingPoint).Normalized() * RayLength;
     std::vector<Vec3> crossings;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const auto crossing = IsIntersected(corners[i]->Position(), corners[(i + 1) % corners.size()]->Position(), movingPoint, rayEnd);
+        const auto crossing =
+            IsIntersected(corners[i]->Position(), corners[(i + 1) % corners.size()]->Position(), movingPoint, rayEnd);
         if (crossing) crossings.push_back(crossing->WithY(movingPoint.y));
     }
     if (crossings.empty() || crossings.size() % 2 != 0) return;
-    movingPoint = std::ranges::min(crossings, {}, [this](Vec3 crossing) { return Vec3::Distance(crossing, movingPoint); });
+    movingPoint =
+        std::ranges::min(crossings, {}, [this](Vec3 crossing) { return Vec3::Distance(crossing, movingPoint); });
 }
 
 std::optional<Vec3> RoomCameraMover::IsIntersected(Vec3 start1, Vec3 end1, Vec3 start2, Vec3 end2) {

@@ -57,11 +57,23 @@ void City::TransferToCity() {
     });
 }
 
-void City::TransferToRoom() {
-    if (_isInTransfering) return;
-    AfterRoomInterstitial(this, [this] {
-        if (!_isInTransfering && _activeCityBuilder) StartTask(FlyToRoom());
+bool City::CanLeave() const {
+    return _activeCityBuilder && !_isInTransfering && UIScreens::Instance().CurrentScreen() == TypeScreen::CITY_SCREEN;
+}
+
+void City::Leave(Action move) {
+    if (!CanLeave()) return;
+    AfterRoomInterstitial(this, [this, move] {
+        if (CanLeave()) move();
     });
+}
+
+void City::TransferToRoom() {
+    Leave([this] { StartTask(FlyToRoom()); });
+}
+
+void City::OpenLeague() {
+    Leave([] { UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, true); });
 }
 
 void City::HideTutorial() {

@@ -11,6 +11,8 @@ public:
     /// Both are ignored during a flight.
     void TransferToCity();
     void TransferToRoom();
+    /// Like the flight back, it may wait for an interstitial, and is dropped if the player is elsewhere by then.
+    void OpenLeague();
     bool IsInTransfering() const { return _isInTransfering; }
 
     SoftLink cityPrefabSoft;
@@ -23,6 +25,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateCityButton();
+    /// Whether the city stands, with its own screen up and no flight under way.
+    bool CanLeave() const;
+    void Leave(Action move);
     void HideTutorial();
     Task FlyToCity();
     Task FlyToRoom();

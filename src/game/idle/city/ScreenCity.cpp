@@ -3,7 +3,6 @@
 #include "game/core/screens/UIScreens.h"
 #include "game/idle/city/City.h"
 #include "game/idle/common/IdleSave.h"
-#include "game/idle/common/RoomInterstitial.h"
 #include "game/progression/league/LeaderBoardSystem.h"
 #include "game/progression/league/WidgetLeaderBoard.h"
 
@@ -13,14 +12,10 @@ bool IsClimbDue() {
     return LeaderBoardSystem::Instance().IsPlayerLevelUpgraded() && IdleSave::Tutorials().isShowedWorldTutorial;
 }
 
-void OpenLeague() {
-    if (!City::Instance().IsInTransfering()) UIScreens::Instance().GoToScreen(TypeScreen::LEADER_BOARD_SCREEN, true);
-}
-
 }  // namespace
 
 void ScreenCity::OnStart() {
-    LeaderButton().OnClickAction = [this] { AfterRoomInterstitial(this, OpenLeague); };
+    LeaderButton().OnClickAction = [] { City::Instance().OpenLeague(); };
 }
 
 void ScreenCity::Show(bool immediately) {

@@ -6,7 +6,8 @@ Node& IconFlight::Launch(int index) const {
     constexpr float HeadStart = 0.01f;
     MoneyParticlePart& part = Instantiate(icon, from, Quat{}, parent);
     const float duration = part.Self().GetInChildren<ParticleSystem>()->duration;
-    part.MoveToPosition(to, duration - delay, delay - HeadStart * float(index), index < count - 1 ? onArrival : Action());
+    part.MoveToPosition(to, duration - delay, delay - HeadStart * float(index),
+                        index < count - 1 ? onArrival : Action());
     return part.Self();
 }
 

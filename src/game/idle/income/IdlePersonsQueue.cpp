@@ -13,7 +13,8 @@ void IdlePersonsQueue::OnEnable() {
     int levelNumber = PlayerData::Instance().level;
     for (const Ref<Node>& place : _personsSpawnPositions) {
         const LevelData* level = Location::FindLevelContainer(levelNumber++);
-        const Customer* figure = level && level->character ? level->character->customerPrefabSoft.Load<Customer>() : nullptr;
+        const Customer* figure =
+            level && level->character ? level->character->customerPrefabSoft.Load<Customer>() : nullptr;
         if (figure) cutomers.push_back(Instantiate(*figure, place->Position(), place->Rotation(), place));
     }
 }

@@ -28,7 +28,9 @@ void WidgetIdleMoney::SetMoneyPerSecondCount(int count) {
 void WidgetIdleMoney::SetFillAmount(float amount) {
     constexpr float Seconds = 0.5f;
     Tween::KillAll(fillImage);
-    fillImage->TweenFill(amount != 0 ? amount : 1, Seconds).OnComplete(this, [this, amount] { fillImage->SetFillAmount(amount); });
+    fillImage->TweenFill(amount != 0 ? amount : 1, Seconds).OnComplete(this, [this, amount] {
+        fillImage->SetFillAmount(amount);
+    });
 }
 
 void WidgetIdleMoney::UpdateLevelDisplay() {

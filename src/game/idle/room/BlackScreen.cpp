@@ -17,6 +17,7 @@ void BlackScreen::Hide(bool immediately) {
         group.SetAlpha(0);
         Self().SetActive(false);
     } else {
-        fade = Tween::Fade(group, 0, FadeSeconds).Delay(FadeSeconds).RealTime().OnComplete(this, [this] { Hide(true); });
+        fade =
+            Tween::Fade(group, 0, FadeSeconds).Delay(FadeSeconds).RealTime().OnComplete(this, [this] { Hide(true); });
     }
 }

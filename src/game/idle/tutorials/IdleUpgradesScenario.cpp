@@ -22,7 +22,8 @@ int LevelsPastTutorial() {
 }  // namespace
 
 bool IdleUpgradesScenario::IsExecutable() const {
-    return IdleProgress::CurrentUpdatesCount() <= FewUpgrades && LevelsPastTutorial() == 0 && !IdleSave::Tutorials().isShowedIdleExtraUpgradeTutorial;
+    return IdleProgress::CurrentUpdatesCount() <= FewUpgrades && LevelsPastTutorial() == 0 &&
+           !IdleSave::Tutorials().isShowedIdleExtraUpgradeTutorial;
 }
 
 void IdleUpgradesScenario::OnExecute(int step) const {

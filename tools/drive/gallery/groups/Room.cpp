@@ -18,12 +18,14 @@ constexpr int FrameWidth = 540;
 /// Opens the room with its tutorials behind it, every seat taken and every item at least in this state.
 void OpenRoom(Hand& hand, int state) {
     using Flags = SaveRecords::Tutorals;
-    for (const auto flag : {&Flags::isShowedIdleMoneyFocus, &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit}) IdleSave::MarkSeen(flag);
+    for (const auto flag :
+         {&Flags::isShowedIdleMoneyFocus, &Flags::isShowedIdleTableFocus, &Flags::isShowedIdleMoneyFocusExit})
+        IdleSave::MarkSeen(flag);
     for (auto& record : PlayerData::Instance().roomItemsStates.Value()) record.level = std::max(record.level, state);
     if (state > 0) IdleSave::GrantKitchen();
     Idle::IdleModel& model = Idle::IdleModel::Instance();
     model.customerPrefabs = Database::Instance().GetItemsByType<Inventory::Character>();
-for (const Inventory::Character* character : model.customerPrefabs) model.AddCustomer(character->name);
+    for (const Inventory::Character* character : model.customerPrefabs) model.AddCustomer(character->name);
     RoomShower::Instance().ShowRoom(true);
     hand.Wait(9);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int ShopIconSide = 280, ProgressIconSide = 576;
+constexpr int ShopIconSide = 264, ProgressIconSide = 576;
 constexpr Color LockedColor = Color::Hex(0xB99B78), SilhouetteColor = Color::Hex(0x27407A);
 
 void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {

@@ -8,9 +8,22 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr unsigned MostWorkers = 6;
+
+/// Left to itself, the C library lets each thread keep for good as much scratch memory as its largest model took.
+void ReturnScratchMemoryPromptly() {
+#ifdef __GLIBC__
+    constexpr int Mebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Mebibyte);
+    mallopt(M_TRIM_THRESHOLD, Mebibyte);
+#endif
+}
 
 struct Pool {
     std::mutex mutex;
@@ -70,6 +83,7 @@ void AssetWorkers::Start() {
     const std::lock_guard lock(pool.mutex);
     if (pool.running) return;
     pool.running = true;
+    ReturnScratchMemoryPromptly();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostWorkers);
     for (unsigned i = 0; i < count; ++i) pool.threads.emplace_back(&Pool::Work, &pool);
 }

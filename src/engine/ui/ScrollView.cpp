@@ -1,4 +1,8 @@
 #include "engine/ui/ScrollView.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItems.h"
+#include "engine/ui/input/PointerHit.h"
 
 namespace {
 
@@ -8,6 +12,13 @@ constexpr float GlideKeptPerStep = 0.965f;
 constexpr float VelocitySmoothing = 0.4f;
 constexpr float RestingSpeed = 4;
 constexpr float RestingDistance = 0.1f;
+constexpr float PixelsPerNotch = 140;
+
+/// Whether its middle is on the screen with nothing in front of it.
+bool IsWithinReach(const ScrollView& view) {
+    const Vec2 middle = Canvas::ScreenBounds(view.Box()).Center();
+    return CanvasItems::WholeScreen.Contains(middle) && PointerHit::At(middle).Nearest<ScrollView>() == &view.Self();
+}
 
 }  // namespace
 
@@ -63,6 +74,10 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     if (!content) return;
+    if (Input::Wheel() != 0 && !horizontal && !dragging && IsWithinReach(*this)) {
+        StopMovement();
+        MoveTo(Ends().Clamp(Position() - Input::Wheel() * PixelsPerNotch));
+    }
     const float position = Position();
     const float allowed = Ends().Clamp(position);
     if (dragging) {

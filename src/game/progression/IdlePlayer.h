@@ -10,6 +10,8 @@ struct IdlePlayer {
     float temporaryLevel = 0;
     int flagIndex = 0;
 
+    IdlePlayer Copy() const { return *this; }
+
     void Fields(auto& data) {
         data.Field("id", id);
         data.Field("nickname", nickname);

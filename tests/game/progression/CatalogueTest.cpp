@@ -1,6 +1,11 @@
+#include "engine/render/Renderer.h"
+#include "game/core/inventory/Character.h"
+#include "game/core/inventory/Knife.h"
+#include "game/core/inventory/Plate.h"
 #include "game/core/level/LevelAssets.h"
 #include "game/progression/ProgressionTest.h"
 #include "game/progression/league/LeaderBoardSystem.h"
+#include "game/progression/presents/Chest.h"
 #include "game/progression/shop/ItemsView.h"
 #include "game/progression/shop/ScreenInventory.h"
 #include "sdk/MoxKit.h"
@@ -23,6 +28,37 @@ protected:
         }
         return presents;
     }
+
+    /// Restarts the game, and plays a level until a copy of the template is in the scene.
+    void ExpectInPlay(const SoftLink& model, const std::string& levelName) {
+        SCOPED_TRACE(model.Path() + " in " + levelName);
+        Start();
+        const auto all = LevelAssets::All();
+        const auto level = std::ranges::find(all, levelName, &LevelData::name);
+        ASSERT_NE(level, all.end());
+        Runtime::Instance().LoadDetachedLevel(*level);
+
+        const std::string name = model.Require().name;
+        const auto isShown = [&name] {
+            return std::ranges::any_of(Scenes::FindAll<Renderer>(), [&name](const Renderer* renderer) {
+                const Node* node = &renderer->Self();
+                while (node && node->name != name) node = node->Parent();
+                return node != nullptr;
+            });
+        };
+        Player(*driver, Style::Poor).PlayUntil([&] { return Screen() == TypeScreen::ORDER_RESULT || isShown(); });
+        EXPECT_TRUE(isShown());
+    }
+
+    static void Win(const std::string& name) { Chest::Instance().JustAddPresentToPlayerData(Item(name)); }
+
+    template <class Kind>
+    std::vector<Kind> CopiesOfAll() {
+        Start();
+        std::vector<Kind> copies;
+        for (const Kind* item : Database::Instance().GetItemsByType<Kind>()) copies.push_back(*item);
+        return copies;
+    }
 };
 
 }  // namespace
@@ -44,4 +80,31 @@ TEST_F(CatalogueTest, EveryTabIsStockedAndWhatIsNotForSaleIsAPresent) {
     }
     using enum Currency;
     EXPECT_THAT(waysToPay, testing::ElementsAre(Soft, Hard, Ads, AdsAfterShowInPresent, CharacterAds));
+}
+
+TEST_F(CatalogueTest, EveryGuestHasALevelInWhichToBeMet) {
+    Start();
+    for (const auto* guest : Database::Instance().GetItemsByType<Inventory::Character>()) {
+        if (!guest->shopSprite) continue;
+        const LevelData* level = Runtime::Instance().GetLevelDataByPersonName(guest->name);
+        EXPECT_TRUE(level && level->RewardLevel()) << guest->name;
+    }
+}
+
+TEST_F(CatalogueTest, TheKnifeLastWonIsTheOneInPlayAfterARestart) {
+    for (const auto& knife : CopiesOfAll<Inventory::Knife>()) {
+        Win("M_Cleaning");
+        Win(knife.name);
+        ExpectInPlay(knife.cutPhasePrefabSoft, "roll_kappa_maki");
+        ExpectInPlay(knife.fishCleaningPhasePrefabSoft, "sashimi_first_cut");
+        ExpectInPlay(knife.fishSlicingPhasePrefabSoft, "sashimi_first_cut");
+        ExpectInPlay(knife.foodCutPrefabSoft, "salad_garden_1");
+    }
+}
+
+TEST_F(CatalogueTest, AnOwnedPlateIsOnTheShelfAfterARestart) {
+    for (const auto& plate : CopiesOfAll<Inventory::Plate>()) {
+        Win(plate.name);
+        ExpectInPlay(plate.platePrefabSoft, "nigiri_glazed");
+    }
 }

@@ -1,5 +1,7 @@
 #include "drive/player/progression/ShopPlay.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/inventory/Knife.h"
 #include "game/progression/ProgressionTest.h"
 #include "game/progression/presents/ScreenGiveItem.h"
@@ -118,6 +120,17 @@ TEST_F(ShopTest, EverythingOnSaleCanBeHadAndIsKept) {
     for (const std::string& name : onSale) EXPECT_TRUE(Owns(name)) << name;
 }
 
+TEST_F(ShopTest, TheBackKeyClosesAPurchaseBeforeTheShop) {
+    Start();
+    Sell("K_Hunter", Currency::Soft);
+    Open(TypeScreen::INVENTORY_SCREEN);
+    Tap("K_Hunter");
+    Element<ScreenInventory>().backButton->InvokeOnClickAction();
+    driver->Wait(1);
+    EXPECT_FALSE(Element<ScreenGiveItem>().IsRunning());
+    EXPECT_EQ(Screen(), TypeScreen::INVENTORY_SCREEN);
+}
+
 TEST_F(ShopTest, AGuestWonWithAnAdvertIsServedAtOnce) {
     StartWithDays({3});
     levels[2]->character = static_cast<Inventory::Character*>(Item("Kitty"));
@@ -144,4 +157,15 @@ TEST_F(ShopTest, AFlickTurnsOnePageAndScrollingTurnsNone) {
     EXPECT_EQ(pageAfter({-400, 0}, 1), 1);
     for (int flick = 0; flick < 4; ++flick) pageAfter({-200, 0}, 0.1f);
     EXPECT_EQ(Page(), 3);
+}
+
+TEST_F(ShopTest, TheWheelScrollsOnlyThePageOnShow) {
+    Start();
+    Open(TypeScreen::INVENTORY_SCREEN);
+    Element<ScreenInventory>().SelectTab(*Find("D_Sesame").tab);
+    driver->Wait(0.5);
+    Input::PostWheel(-100);
+    driver->Wait(0.1);
+    EXPECT_FLOAT_EQ(Find("D_Sesame").tab->scrollRect->Progress(), 1);
+    EXPECT_FLOAT_EQ(Find("P_Indigo").tab->scrollRect->Progress(), 0);
 }

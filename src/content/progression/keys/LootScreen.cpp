@@ -4,6 +4,8 @@
 #include "content/idle/screens/IdleScreens.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Models.h"
+#include "content/kit/Palette.h"
+#include "content/progression/FestiveBackdrop.h"
 #include "content/progression/Treasures.h"
 #include "content/screens/OfferWidget.h"
 #include "engine/animation/Animator.h"
@@ -93,7 +95,7 @@ LootBoxInfo& AddInfo(Node& box) {
 
 void BuildBox(Node& root) {
     Put(root, At({}, BoxSize)).Add<UiButton>();
-    Patch(root, Fill(), UiColor::Well, 44).raycastTarget = true;
+    Patch(root, Fill(), Palette::Indigo, 44).raycastTarget = true;
     auto& box = root.Add<LootBox>();
     box._lootBoxChestPrefab = "Loot/Chest";
     box._chestSpawnPoint = Group(root, "ChestPlace");
@@ -101,7 +103,7 @@ void BuildBox(Node& root) {
 }
 
 void AddBestPrize(ScreenLootBox& screen, Node& parent) {
-    UiImage& panel = Panel(parent, At({0, 490}, {660, 250}), Tone::Gold);
+    UiImage& panel = Panel(parent, At({0, 500}, {660, 240}), Tone::Gold);
     screen._bestPrize = panel.Box();
     Localize(Caption(panel, At({-135, 12}, {300, 170}), "", 68, Tone::Gold), "loot_best_prize");
     Patch(panel, At({175, 10}, 200), UiColor::Cream);
@@ -132,12 +134,12 @@ void RegisterLootTemplates() {
 void AddLootScreen(MainScene& scene) {
     constexpr Place FootPlace = At(Anchor::Bottom, {0, 245}, {600, 176});
     auto& screen = scene.AddElement<ScreenLootBox>(UiLayer::Rewards, "ScreenLootBox", {TypeScreen::LOOTBOX_SCREEN});
-    screen.background = Backdrop(screen, Tone::Blue.lip, Tone::Purple.face);
+    screen.background = FestiveBackdrop(screen, Tone::Blue.lip, Tone::Purple.face);
     screen._backgroundCanvasGroup = screen.background->Self().Add<CanvasGroup>();
 
     Node& area = Group(screen, "Area");
     screen._areaFixerCanvasGroup = area.Add<CanvasGroup>();
-    screen.topText = LocalTitle(area, At({0, 690}, {720, 130}), "loot_title", 92).Label();
+    screen.topText = LocalTitle(area, At({0, 700}, {720, 130}), "loot_title", 92).Label();
     AddBestPrize(screen, area);
 
     UiImage& board = Panel(area, At({0, -120}, {970, 950}));

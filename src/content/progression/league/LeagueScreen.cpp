@@ -56,7 +56,7 @@ RectTransform& AddTip(Node& parent, Vec2 position, float tipAt, const std::strin
 void AddTutorial(WidgetLeaderBoard& widget, Node& leaguesField, Node& rewardField) {
     auto& tutorial = widget.Self().Add<LeaderBoardTutorial>();
     widget.leaderBoardTutorial = tutorial;
-    tutorial.shadowAmount = 0.45f;
+    tutorial.shadowAmount = 0.55f;
     tutorial.shadowedElementsParent = widget.leaderBoardWindow;
     tutorial.playersView = widget.playersView;
     tutorial.leaguesField = leaguesField;

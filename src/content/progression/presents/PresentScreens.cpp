@@ -1,6 +1,7 @@
 #include "content/progression/presents/PresentScreens.h"
 
 #include "content/core/MainScene.h"
+#include "content/progression/FestiveBackdrop.h"
 #include "content/screens/OfferWidget.h"
 #include "game/progression/presents/LeagueCompletePresent.h"
 #include "game/progression/presents/ScreenGiveItem.h"
@@ -33,7 +34,7 @@ void AddRewardItemScreen(MainScene& scene) {
 }  // namespace
 
 void BuildPresentScreen(PresentScreen& screen, const std::string& titleKey, Tone tone) {
-    screen.background = Backdrop(screen, tone.lip, Color::Lerp(tone.face, UiColor::Cream, 0.25f));
+    screen.background = FestiveBackdrop(screen, tone.lip, Color::Lerp(tone.face, UiColor::Cream, 0.25f));
     screen.lightImage = Picture(screen, Sized(1400), "progression/sunburst");
     screen.topText = LocalTitle(screen, At({0, 640}, {980, 170}), titleKey, 112).Label();
     screen._presentName = LocalTitle(screen, At({0, 660}, {980, 170}), "", 112, UiColor::Gold);

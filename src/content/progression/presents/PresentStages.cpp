@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* GiftBoxPath = "Presents/GiftBox";
 constexpr float BoxPixels = 420;
-constexpr float ItemPixels = 700;
+constexpr float ItemPixels = 780;
 /// Far below the kitchen, out of the main camera's sight.
 constexpr Vec3 FilmingPlace{0, -5000, 0};
 /// The present screens know by these names which knives have a flourish.

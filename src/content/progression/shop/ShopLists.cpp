@@ -1,5 +1,6 @@
 #include "content/progression/shop/ShopLists.h"
 
+#include "content/kit/Palette.h"
 #include "content/progression/shop/ShopScreen.h"
 #include "content/screens/OfferWidget.h"
 #include "game/progression/shop/ItemsView.h"
@@ -11,9 +12,11 @@ namespace {
 
 constexpr float ListWidth = 1040;
 constexpr Vec2 CellSize{320, 400};
+constexpr float CellPitch = CellSize.x + 16;
 constexpr float ShelfHeight = 64;
-constexpr float EndHeight = 110;
-constexpr Place IconPlace = At({0, 50}, 280);
+/// The block that closes a list, and the room below it.
+constexpr float ComingSoonHeight = 420, EndHeight = 60;
+constexpr Place IconPlace = At({0, 60}, 264);
 constexpr Vec2 LabelSize{288, 110};
 constexpr Place LabelPlace = At(Anchor::Bottom, {0, 74}, LabelSize);
 constexpr Place LabelFace = At({}, LabelSize);
@@ -76,7 +79,7 @@ void AddLabel(ShopCell& cell, Node& card) {
     cell.labelButton = AddQuietButton(label);
     constexpr Place NamePlace = At({0, 4}, {276, 88});
     cell.labelImageObject = Patch(label, NamePlace, Tone::Teal.face, 30).Self();
-    cell.lockLabelObject = Patch(label, NamePlace, Tone::Muted.lip, 30).Self();
+    cell.lockLabelObject = Patch(label, NamePlace, Palette::Indigo, 30).Self();
     cell.itemName = LocalTitle(label, At({0, 4}, {260, 84}), "", 38);
     cell.itemNameText = cell.itemName->Label();
     cell.itemNameText->style.lineSpacing = 0.85f;
@@ -103,7 +106,7 @@ ShopCell& AddCell(Node& row) {
     cell.selectButton = GameButton(cell, "Select", LabelPlace, Tone::Green, "shop_select");
     cell.selectButton->reusable = true;
     cell.canBuyCoastColor = Color::White;
-    cell.canNotBuyCoastColor = Color::Hex(0xFFA394);
+    cell.canNotBuyCoastColor = Color::Hex(0xFFB4A6);
     cell.playToUnlockNotification = AddNotification(cell, "shop_play_to_unlock");
     cell.notEnoughMoneyNotification = AddNotification(cell, "shop_no_money");
     cell.notEnoughCrystalsNotification = AddNotification(cell, "shop_no_crystals");
@@ -114,7 +117,7 @@ void BuildShell(Node& root) {
     auto& shell = Put(root, Sized(ListWidth, CellSize.y)).Add<InventoryScreen::InventoryShell>();
     for (int i = 0; i < InventoryScreen::InventoryShell::CellCount; ++i) {
         ShopCell& cell = AddCell(root);
-        RectTransform::Of(cell).SetAnchoredPosition({float(i - 1) * (CellSize.x + 16), 0});
+        RectTransform::Of(cell).SetAnchoredPosition({float(i - 1) * CellPitch, 0});
         shell.items.push_back(cell);
     }
 }
@@ -125,8 +128,16 @@ void BuildShelf(Node& root) {
 }
 
 void BuildComingSoon(Node& root) {
-    auto& block = Put(root, Sized(ListWidth, EndHeight)).Add<InventoryScreen::CommingSoon>();
-    block.items.push_back(LocalLabel(root, Fill(), "shop_coming_soon", 46, UiColor::SoftInk).Self());
+    constexpr Color Cloths[] = {Color::Hex(0xFF8F7A), Color::Hex(0x7FD6C8), Color::Hex(0xFFD86A)};
+    constexpr float ShelfTop = -280;
+    auto& block = Put(root, Sized(ListWidth, ComingSoonHeight)).Add<InventoryScreen::CommingSoon>();
+    Picture(root, At(Anchor::Top, {0, ShelfTop - 14}, {ListWidth, 44}), "progression/shop/shelf");
+    for (int i = 0; i < InventoryScreen::InventoryShell::CellCount; ++i) {
+        const Place place = At(Anchor::Top, {float(i - 1) * CellPitch, ShelfTop}, 250).Pivot(Anchor::Bottom);
+        block.items.push_back(Picture(root, place, "progression/shop/bundle", Cloths[i]).Self());
+    }
+    UiImage& sign = Panel(root, At(Anchor::Top, {0, ShelfTop - 56}, {560, 116}), Tone::Wood);
+    LocalTitle(sign, At({0, 6}, {500, 80}), "shop_coming_soon", 46);
 }
 
 }  // namespace
@@ -145,5 +156,5 @@ void UseShopTemplates(InventoryScreen::ItemsView& view) {
     view.itemsViewBottomPrefab = "Shop/End";
     view.shellHeight = CellSize.y;
     view.separatorHeight = ShelfHeight;
-    view.bottomHeight = EndHeight;
+    view.bottomHeight = (ComingSoonHeight + EndHeight) / 2;
 }

@@ -4,11 +4,7 @@
 #include "content/core/ui/Controls.h"
 #include "content/progression/shop/ShopLists.h"
 #include "engine/ui/RectMask.h"
-#include "game/core/inventory/Character.h"
-#include "game/core/inventory/Decorator.h"
-#include "game/core/inventory/Knife.h"
-#include "game/core/inventory/Plate.h"
-#include "game/core/inventory/Sauce.h"
+#include "game/core/inventory/ItemAssets.h"
 #include "game/idle/camera/Drager.h"
 #include "game/progression/shop/ItemsView.h"
 #include "game/progression/shop/ScreenInventory.h"
@@ -39,13 +35,13 @@ TabButton& AddTabButton(Node& headers, const std::string& name) {
     return button;
 }
 
-Tab& AddTab(ScreenInventory& screen, Node& headers, const std::string& name, const std::type_info& kind) {
+Tab& AddTab(ScreenInventory& screen, Node& headers, const std::string& name, const std::string& sample) {
     Node& strip = screen.tabsParent->Self();
     const float x = PageWidth * float(strip.ChildCount());
     Node& page =
         HitArea(strip, "Page " + name, {Anchor::BottomLeft, Anchor::TopLeft, {x, 0}, {PageWidth, 0}, Anchor::Left});
     auto& tab = page.Add<Tab>();
-    tab.itemType = kind;
+    tab.itemType = ItemAssets::Find(sample);
     tab.chooseTabButton = AddTabButton(headers, name);
     tab.drager = page.Add<Drager>();
     page.Add<RectMask>();
@@ -87,11 +83,11 @@ void AddShopScreen(MainScene& scene) {
         Group(Group(screen, "Pages", Fill({0, 0, 0, HeaderHeight})), "Strip", Fill().Pivot(Anchor::Left)));
 
     Node& headers = AddHeader(screen);
-    AddTab(screen, headers, "knives", typeid(Inventory::Knife));
-    AddTab(screen, headers, "plates", typeid(Inventory::Plate));
-    AddTab(screen, headers, "shakers", typeid(Inventory::Decorator));
-    AddTab(screen, headers, "sauces", typeid(Inventory::Sauce));
-    Tab& vip = AddTab(screen, headers, "vip", typeid(Inventory::Character));
+    AddTab(screen, headers, "knives", "K_Default");
+    AddTab(screen, headers, "plates", "P_Indigo");
+    AddTab(screen, headers, "shakers", "D_Sesame");
+    AddTab(screen, headers, "sauces", "S_Teriyaki");
+    Tab& vip = AddTab(screen, headers, "vip", "Kitty");
     screen._vipTabButton = vip.chooseTabButton->Self();
     screen._vipTabContent = vip.Self();
 }

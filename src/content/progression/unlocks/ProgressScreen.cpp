@@ -1,6 +1,7 @@
 #include "content/progression/unlocks/ProgressScreen.h"
 
 #include "content/core/MainScene.h"
+#include "content/progression/FestiveBackdrop.h"
 #include "content/screens/OfferWidget.h"
 #include "game/progression/unlocks/ScreenProgress.h"
 #include "game/progression/unlocks/WidgetMechanicProgress.h"
@@ -16,7 +17,7 @@ constexpr Place PicturePlace = Sized(576);
 void BuildButtons(ScreenProgress& screen) {
     constexpr Place ButtonPlace = At(Anchor::Bottom, {0, 270}, MainButtonSize);
     screen.Self().Add<CanvasGroup>();
-    Backdrop(screen, Tone::Teal.lip, Color::Hex(0x7FD6C8));
+    FestiveBackdrop(screen, Tone::Teal.lip, Color::Hex(0x7FD6C8));
     screen.nextButton = GameButton(screen, "Next", ButtonPlace, Tone::Green, "progress_next");
     screen.collectButton = GameButton(screen, "Collect", ButtonPlace, Tone::Green, "progress_collect");
     screen.adsMediator = OfferButton(screen, "Offer", ButtonPlace, "progress_collect");

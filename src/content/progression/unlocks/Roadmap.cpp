@@ -12,6 +12,7 @@ using namespace Ui;
 namespace {
 
 constexpr int SheetCount = 8;
+constexpr float ScaleOnProgressScreen = 1.4f;
 constexpr Vec2 SheetSize{92, 120};
 
 SpritePtr Art(const std::string& name) {
@@ -74,5 +75,8 @@ void BuildRoadmap(WidgetRoadmap& roadmap) {
 void AddRoadmap(MainScene& scene) {
     // One each, because an element that two screens share is not shown anew when one follows the other.
     BuildRoadmap(scene.AddElement<WidgetRoadmap>(UiLayer::Hud, "StartRoadmap", {TypeScreen::START_GAME}));
-    BuildRoadmap(scene.AddElement<WidgetRoadmap>(UiLayer::Rewards, "ProgressRoadmap", {TypeScreen::GAME_PROGRESS}));
+    auto& onProgress =
+        scene.AddElement<WidgetRoadmap>(UiLayer::Rewards, "ProgressRoadmap", {TypeScreen::GAME_PROGRESS});
+    BuildRoadmap(onProgress);
+    onProgress.mapRT->Self().SetLocalScale(ScaleOnProgressScreen);
 }

@@ -61,7 +61,7 @@ std::vector<IdlePlayer> LeaderBoardSystem::GetPlayers(const League& league) {
 
 IdlePlayer LeaderBoardSystem::GetPlayer() {
     if (!FindEntry(PlayerId)) CreateNewIdlePlayers();
-    return *FindEntry(PlayerId);
+    return FindEntry(PlayerId)->Copy();
 }
 
 void LeaderBoardSystem::UpdateTemporaryLevel(int id) {

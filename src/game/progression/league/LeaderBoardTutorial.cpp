@@ -18,6 +18,12 @@ Color Scaled(Color color, float factor) {
     return (color * factor).WithAlpha(color.a);
 }
 
+void Paint(const std::vector<Ref<Graphic>>& graphics, const std::vector<Color>& colors) {
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        if (graphics[i]) graphics[i]->SetTint(colors[i]);
+    }
+}
+
 }  // namespace
 
 void LeaderBoardTutorial::OnEnable() {
@@ -65,14 +71,19 @@ void LeaderBoardTutorial::Finish() {
     ReturnColors();
 }
 
+void LeaderBoardTutorial::CollectGraphics() {
+    for (Graphic* graphic : shadowedElementsParent->GetAllInChildren<Graphic>()) {
+        const bool isText = dynamic_cast<UiText*>(graphic);
+        (isText ? texts : images).push_back(graphic);
+        (isText ? textsColors : imagesColors).push_back(graphic->Tint());
+        (isText ? shadowedTextsColors : shadowedImagesColors).push_back(Scaled(graphic->Tint(), shadowAmount));
+    }
+}
+
 void LeaderBoardTutorial::ShadowAllImages() {
-    if (dimmed.empty()) {
-        for (Graphic* graphic : shadowedElementsParent->GetAllInChildren<Graphic>())
-            dimmed.push_back({graphic, graphic->Tint()});
-    }
-    for (const Dimmed& each : dimmed) {
-        if (each.graphic) each.graphic->SetTint(Scaled(each.color, shadowAmount));
-    }
+    if (images.empty()) CollectGraphics();
+    Paint(images, shadowedImagesColors);
+    Paint(texts, shadowedTextsColors);
 }
 
 void LeaderBoardTutorial::HighLightNumbers() {
@@ -88,12 +99,11 @@ void LeaderBoardTutorial::HighLight(Node& parent) {
 
 /// What was hidden when the dimming began has kept its colour, and must not be made lighter.
 void LeaderBoardTutorial::Brighten(Graphic& graphic) const {
-    if (std::ranges::find(dimmed, Ref(graphic), &Dimmed::graphic) == dimmed.end()) return;
+    if (std::ranges::count(images, Ref(graphic)) + std::ranges::count(texts, Ref(graphic)) == 0) return;
     graphic.SetTint(Scaled(graphic.Tint(), 1 / shadowAmount));
 }
 
 void LeaderBoardTutorial::ReturnColors() {
-    for (const Dimmed& each : dimmed) {
-        if (each.graphic) each.graphic->SetTint(each.color);
-    }
+    Paint(images, imagesColors);
+    Paint(texts, textsColors);
 }

@@ -30,19 +30,18 @@ public:
     bool isEnabled = true;
 
 private:
-    struct Dimmed {
-        Ref<Graphic> graphic;
-        Color color;  ///< From before.
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     Task Explaining();
     Task Explain(Ref<RectTransform> lastTip, Ref<RectTransform> tip, Ref<Node> field);
+    void CollectGraphics();
     void Brighten(Graphic& graphic) const;
     void Finish();
 
-    std::vector<Dimmed> dimmed;
+    /// What is dimmed, with its own colours and its dimmed ones in the same order.
+    std::vector<Ref<Graphic>> images, texts;
+    std::vector<Color> imagesColors, textsColors;
+    std::vector<Color> shadowedImagesColors, shadowedTextsColors;
     /// Empty unless the tutorial is running.
     Ref<ScreenLeaderBoard> lockedScreen;
 };

@@ -1,5 +1,6 @@
 #include "game/progression/loot/LootBoxInfo.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/haptics/VibrationInitiator.h"
 #include "game/core/inventory/Database.h"
@@ -15,17 +16,19 @@ namespace {
 constexpr int CrystalPrize = 1;
 /// By then the chest has opened.
 constexpr float PanelDelay = 2;
+constexpr float FlightDelay = 0.3f;
+constexpr float CountDelay = 0.5f, CountSeconds = 0.65f;
 
 WidgetWallet& Wallet() {
     return *UIScreens::Instance().GetElement<WidgetWallet>();
 }
 
 /// Counts a label of the wallet up through the last `gain` of a balance that holds it already.
-void CountUp(UiText& label, int gain, int (*balance)()) {
+Tween CountUp(UiText& label, int gain, int (*balance)(), float seconds) {
     const auto show = [&label, balance](float toCome) {
         label.SetText(std::to_string(balance() - Math::CeilToInt(toCome)));
     };
-    Tween::Value(label, float(gain), 0.f, 0.65f, show).Delay(0.5f);
+    return Tween::Value(label, float(gain), 0.f, seconds, show);
 }
 
 void GiveDeferredItem(const std::string& name) {
@@ -64,25 +67,29 @@ void LootBoxInfo::ActivatePrizeInfo(const LootPrize& lootPrize) {
 
 void LootBoxInfo::ActivateMoneyInfo(int moneyReward) {
     moneyBoost = moneyReward;
-    StartTask(ActivatingInfo(_moneyLootInfoObject));
+    StartTask(ActivatingInfo(_moneyLootInfoObject, PanelDelay));
     _moneyRewardText->SetText(std::to_string(moneyReward));
 }
 
 void LootBoxInfo::ActivateBestPrizeInfo(const SpritePtr& bestPrizeSprite) {
-    StartTask(ActivatingInfo(_bestPrizeInfoObject));
+    StartTask(ActivatingInfo(_bestPrizeInfoObject, PanelDelay));
     if (bestPrizeSprite) _bestPrizeImage->sprite = bestPrizeSprite;
 }
 
 void LootBoxInfo::ActivateCrystalInfo(int crystalReward) {
-    StartTask(ActivatingInfo(_crystalInfoObject));
+    StartTask(ActivatingInfo(_crystalInfoObject, PanelDelay));
     _crystalRewardText->SetText(std::to_string(crystalReward));
 }
 
-Task LootBoxInfo::ActivatingInfo(Ref<Node> info) {
+Task LootBoxInfo::ActivatingInfo(Ref<Node> info, float delay) {
     for (const auto& panel : {_moneyLootInfoObject, _bestPrizeInfoObject, _crystalInfoObject}) panel->SetActive(false);
-    co_await Wait(PanelDelay);
-    if (info == _moneyLootInfoObject) StartTask(SpawnMoneyProcess(PrizeType::Money));
-    if (info == _crystalInfoObject) StartTask(SpawnMoneyProcess(PrizeType::Crystal));
+    co_await Wait(delay);
+    Node& source = _moneyImageTransform->Self();
+    if (info == _moneyLootInfoObject) {
+        StartSpawnMoneyProcess(source, _moneyTargetTransform->Self(), _moneyPartsCount, {}, FlightDelay);
+    } else if (info == _crystalInfoObject) {
+        StartSpawnCrystalProcess(source, _cyrstalTargetTransform->Self(), CrystalPrize, {}, FlightDelay);
+    }
 
     const Vec3 fullScale = info->LocalScale();
     info->SetPosition(_startInfoPoint->Position()).SetActive(true);
@@ -99,37 +106,48 @@ Task LootBoxInfo::MovingInfo(Ref<Node> info, float delay) {
     }
 }
 
-Task LootBoxInfo::SpawnMoneyProcess(PrizeType type) {
+void LootBoxInfo::StartSpawnMoneyProcess(Ref<Node> spawnPoint, Ref<Node> target, int count, Action onComplete,
+                                         float delay) {
+    StartTask(SpawnMoneyProcess(FlightOf(_moneyParticlesPrefab, *spawnPoint, *target, count), PrizeType::Money,
+                                std::move(onComplete), delay));
+}
+
+void LootBoxInfo::StartSpawnCrystalProcess(Ref<Node> spawnPoint, Ref<Node> target, int count, Action onComplete,
+                                           float delay) {
+    StartTask(SpawnMoneyProcess(FlightOf(_crystalParticlesPrefab, *spawnPoint, *target, count), PrizeType::Crystal,
+                                std::move(onComplete), delay));
+}
+
+IconFlight LootBoxInfo::FlightOf(const Prefab<MoneyParticlePart>& icon, const Node& spawnPoint, const Node& target,
+                                 int count) const {
+    // Among the boxes, the icons would pass behind those that are drawn later.
+    return {icon,  Wallet().Self(),   spawnPoint.Position() - Vec3::Forward * 10, target.Position(),
+            count, _delayParticleMove};
+}
+
+Task LootBoxInfo::SpawnMoneyProcess(IconFlight flight, PrizeType type, Action onComplete, float delay) {
     if (std::exchange(_isSpawnMoneyProcess, true)) co_return;
     VibrationInitiator::Instance().QuickVibrate();
-    co_await Wait(0.3f);
-
-    const bool isMoney = type == PrizeType::Money;
-    IconFlight flight;
-    flight.icon = isMoney ? _moneyParticlesPrefab : _crystalParticlesPrefab;
-    // Among the boxes, the icons would pass behind those that are drawn later.
-    flight.parent = Wallet().Self();
-    flight.from = _moneyImageTransform->Self().Position() - Vec3::Forward * 10;
-    flight.to = (isMoney ? _moneyTargetTransform : _cyrstalTargetTransform)->Self().Position();
-    flight.count = isMoney ? _moneyPartsCount : CrystalPrize;
-    flight.delay = _delayParticleMove;
+    co_await Wait(delay);
     for (int i = 0; i < flight.count; ++i) {
-        flight.Launch(i);
+        _particleDurationMove = flight.Launch(i).GetInChildren<ParticleSystem>()->duration;
         co_await Wait(IconFlight::Interval);
     }
-
     co_await Wait(0.35f);
-    if (isMoney) {
-        UpdateMoneyWidgetField(moneyBoost);
+    if (type == PrizeType::Money) {
+        UpdateMoneyWidgetField(moneyBoost, CountSeconds, CountDelay);
     } else {
-        UpdateCrystalWidgetField(CrystalPrize);
+        UpdateCrystalWidgetField(CrystalPrize, CountSeconds, CountDelay);
     }
+    co_await Wait(1);
+    if (onComplete) onComplete();
 }
 
-void LootBoxInfo::UpdateMoneyWidgetField(int boostMoney) {
-    CountUp(*Wallet().MoneyConutText(), boostMoney, [] { return PlayerData::Instance().money.Value(); });
+void LootBoxInfo::UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay) {
+    const auto money = [] { return PlayerData::Instance().money.Value(); };
+    CountUp(*Wallet().MoneyConutText(), boostMoney, money, durationUpdate).Delay(delay);
 }
 
-void LootBoxInfo::UpdateCrystalWidgetField(int boostcrystal) {
-    CountUp(*Wallet().CrystalsCountText(), boostcrystal, WidgetWallet::ShownCrystals);
+void LootBoxInfo::UpdateCrystalWidgetField(int boostcrystal, float durationUpdate, float delay) {
+    CountUp(*Wallet().CrystalsCountText(), boostcrystal, WidgetWallet::ShownCrystals, durationUpdate).Delay(delay);
 }

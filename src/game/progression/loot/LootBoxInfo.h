@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "game/progression/loot/LootPrize.h"
 
+struct IconFlight;
 class MoneyParticlePart;
 class RectTransform;
 class UiImage;
@@ -32,14 +33,20 @@ private:
     void ActivateBestPrizeInfo(const SpritePtr& bestPrizeSprite);
     void ActivateCrystalInfo(int crystalReward);
 
-    Task ActivatingInfo(Ref<Node> info);
+    Task ActivatingInfo(Ref<Node> info, float delay);
     Task MovingInfo(Ref<Node> info, float delay);
-    /// Flies money or crystals to the wallet, once for each display.
-    Task SpawnMoneyProcess(PrizeType type);
-    void UpdateMoneyWidgetField(int boostMoney);
-    void UpdateCrystalWidgetField(int boostcrystal);
+    /// These two fly icons to the wallet, once for each display. `onComplete` may be empty.
+    void StartSpawnMoneyProcess(Ref<Node> spawnPoint, Ref<Node> target, int count, Action onComplete, float delay);
+    void StartSpawnCrystalProcess(Ref<Node> spawnPoint, Ref<Node> target, int count, Action onComplete, float delay);
+    IconFlight FlightOf(const Prefab<MoneyParticlePart>& icon, const Node& spawnPoint, const Node& target,
+                        int count) const;
+    Task SpawnMoneyProcess(IconFlight flight, PrizeType type, Action onComplete, float delay);
+    static void UpdateMoneyWidgetField(int boostMoney, float durationUpdate, float delay);
+    static void UpdateCrystalWidgetField(int boostcrystal, float durationUpdate, float delay);
 
     int moneyBoost = 0;
+    /// From an icon's appearing to its arrival.
+    float _particleDurationMove = 1;
     Ref<RectTransform> _moneyTargetTransform, _cyrstalTargetTransform;
     bool _isSpawnMoneyProcess = false;
 };

@@ -17,7 +17,7 @@ constexpr float PopSeconds = 0.3f;
 }  // namespace
 
 void ScreenLootBox::OnEnable() {
-    LootBox::OnClick.Subscribe(this, [this] { CloseKey(); });
+    LootBox::OnClick.Subscribe(this, [this] { OnOpenLootBoxClick(); });
 }
 
 void ScreenLootBox::OnDisable() {

@@ -45,6 +45,7 @@ private:
     void SpawnLootBoxes();
     void ClearLootBoxes();
     static void CearKeysHistory();
+    void OnOpenLootBoxClick() { CloseKey(); }
     void CloseKey();
     void OnAllKeyUsedHandler();
     void OfferKeys();

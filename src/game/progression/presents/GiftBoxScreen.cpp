@@ -46,6 +46,7 @@ bool GiftBoxScreen::MayBeDeclined() const {
 
 void GiftBoxScreen::Show(bool) {
     currentLevelData = Runtime::Instance().CurrentLevelData();
+    isRewardAvailable = !IsPresentType(GiftBoxFree);
     Prepare();
     AudioManager::Instance().sfx.MusicThinState(MusicSeconds);
     StartTask(Showing());
@@ -70,7 +71,8 @@ Task GiftBoxScreen::Showing() {
     Sounds::Play(&Sounds::surpriseAppear);
     PresentShower::Instance().EnableChest();
     co_await Wait(0.1f);
-    StagePresent();
+    KnifePresent();
+    MechanicPresent();
     co_await WaitReal(1);
     if (IsPresentType(GiftBoxFree) && !OrderMediator::gift) {
         openPresentButton->Active();
@@ -79,10 +81,15 @@ Task GiftBoxScreen::Showing() {
     }
 }
 
-void GiftBoxScreen::StagePresent() {
+void GiftBoxScreen::KnifePresent() {
+    if (!IsKind<Inventory::Knife>(ShownItem())) return;
     presentObj = PresentShower::Instance().Instatiable(ModelOf(ShownItem()), true);
-    Animator* animator = presentObj->Get<Animator>();
-    if (animator && IsKind<Inventory::Knife>(ShownItem())) animator->SetEnabled(false);
+    if (Animator* animator = presentObj->Get<Animator>()) animator->SetEnabled(false);
+}
+
+void GiftBoxScreen::MechanicPresent() {
+    if (IsKind<Inventory::Knife>(ShownItem())) return;
+    presentObj = PresentShower::Instance().Instatiable(ModelOf(ShownItem()), true);
 }
 
 void GiftBoxScreen::GetPresent() {

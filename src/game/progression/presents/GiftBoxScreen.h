@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Curve.h"
 #include "game/progression/presents/PresentScreen.h"
 #include "game/screens/ads/AdsMediator.h"
 
@@ -16,6 +17,10 @@ public:
     /// Declines the present.
     void SkipPresent();
     void OnAdsMediatorResult(AdsMediator::ResultMediator result);
+    /// Each puts the closed box and the item on the stage, if the present is of its sort. A knife's animator waits
+    /// until the box opens; all other kinds count as mechanics here.
+    void KnifePresent();
+    void MechanicPresent();
     /// For developers: takes `testItem` from the player and presents it.
     void TestItem();
 
@@ -23,6 +28,7 @@ public:
     Ref<CustomButton> openPresentButton;
     /// May be empty.
     Ref<CustomButton> noThxButton;
+    Curve _animationSpeedCurve;
     Inventory::Item* testItem = nullptr;
 
 protected:
@@ -39,9 +45,8 @@ private:
     Task Opening();
     Task Taking() override;
     Task Skipping();
-    /// Puts the closed box and the item on the stage. A knife's animator waits until the box opens.
-    void StagePresent();
     void PlayFlourish();
 
+    bool isRewardAvailable = false;
     LevelData* currentLevelData = nullptr;
 };

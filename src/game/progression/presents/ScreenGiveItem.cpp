@@ -27,7 +27,7 @@ Task ScreenGiveItem::Showing() {
 }
 
 void ScreenGiveItem::PresentInstantiate() {
-    presentObj = PresentShower::Instance().Instatiable(ModelOf(*item), false);
+    presentObj = PresentShower::Instance().Instatiable(presentItemPrefab ? *presentItemPrefab : ModelOf(*item), false);
 }
 
 Task ScreenGiveItem::Taking() {

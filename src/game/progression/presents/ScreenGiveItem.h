@@ -5,8 +5,9 @@
 /// Shows off an item that the shop has just handed over.
 class ScreenGiveItem : public PresentScreen {
 public:
-    /// Call this before `Show`.
-    void SetItem(const Inventory::Item& bought) { item = &bought; }
+    /// Call these two before `Show`: the template of the model to show, which may be null, and whose name it bears.
+    void SetItem(const Node* model) { presentItemPrefab = model; }
+    void SetItemInfo(const Inventory::Item& bought) { item = &bought; }
     void Show(bool immediately) override;
     void DismissPresent();
 
@@ -19,5 +20,6 @@ private:
     void PresentInstantiate();
     void Finish();
 
+    Ref<const Node> presentItemPrefab;
     const Inventory::Item* item = nullptr;
 };

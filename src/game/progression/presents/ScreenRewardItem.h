@@ -12,6 +12,7 @@ public:
     void OnRewardWatchedHandler();
     void DismissPresent();
 
+    Action OnFinishedScreen;
     Ref<CustomButton> rewardButton;
     Ref<CustomButton> dismissButton;
     /// Shows what the chest camera films.

@@ -13,8 +13,8 @@ void InventoryTab::OnCreate() {
 
 void InventoryTab::SetItems() {
     std::vector<Inventory::Item*> items = Database::Instance().GetItems();
-    std::erase_if(items,
-                  [this](const Inventory::Item* item) { return itemType != typeid(*item) || !item->shopSprite; });
+    std::erase_if(
+        items, [this](const Inventory::Item* item) { return typeid(*itemType) != typeid(*item) || !item->shopSprite; });
     itemsView->SetItemsInfo(std::move(items));
 }
 

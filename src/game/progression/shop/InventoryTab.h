@@ -4,6 +4,9 @@
 
 #include "engine/Core.h"
 
+namespace Inventory {
+class Item;
+}
 class Drager;
 class ScrollView;
 class TabButton;
@@ -29,8 +32,8 @@ public:
     Ref<ScrollView> scrollRect;
     Ref<InventoryScreen::ItemsView> itemsView;
     Ref<TabButton> chooseTabButton;
-    /// The exact class of its items.
-    std::type_index itemType = typeid(void);
+    /// Any item of the exact kind that it lists.
+    const Inventory::Item* itemType = nullptr;
     Event<InventoryTab&> OnSelectedEvent;
 
 private:

@@ -212,7 +212,8 @@ void ItemsView::Reopen(Item::ItemState state) {
 
 void ItemsView::ShowGiveItemScreen(const Inventory::Item& item) {
     const Ref<ScreenGiveItem> screen = UIScreens::Instance().GetElement<ScreenGiveItem>();
-    screen->SetItem(item);
+    screen->SetItem(item.presentPrefabSoft.Load());
+    screen->SetItemInfo(item);
     screen->Show(false);
 }
 

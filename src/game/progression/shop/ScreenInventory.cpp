@@ -6,6 +6,7 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/idle/camera/Drager.h"
+#include "game/progression/presents/ScreenGiveItem.h"
 #include "game/screens/ads/MenuInterstitial.h"
 #include "sdk/MoxKit.h"
 
@@ -56,6 +57,9 @@ void ScreenInventory::Hide(bool) {
 }
 
 void ScreenInventory::Back() {
+    // The back key also gets here while a purchase is on show over the shop.
+    const Ref<ScreenGiveItem> purchase = UIScreens::Instance().GetElement<ScreenGiveItem>();
+    if (purchase->IsRunning()) return purchase->TakePresent();
     AfterMenuInterstitial(this, [] { UIScreens::Instance().GoToScreen(TypeScreen::START_GAME); });
 }
 

@@ -65,7 +65,7 @@ void StarCollector::AnimateBar(Ref<Component> upgradeButton, float fill) {
     _updateTweener.Kill();
     isFillingUp = fill >= 1;
     if (upgradeButton) {
-        widget->StartSpawnDiamondsProcess(upgradeButton->Self(), fill, DiamondCount);
+        widget->StartSpawnDiamondsProcess(upgradeButton->Self(), widget->FocusItem()->Self(), fill, DiamondCount);
     }
     const auto show = [widget](float value) { widget->SetProgress(value, false); };
     _updateTweener = Tween::Value(widget, widget->CurrentProgressValue(), fill, BarSeconds, show).Delay(BarSeconds);

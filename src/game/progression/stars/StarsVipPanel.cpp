@@ -5,6 +5,10 @@
 #include "game/progression/stars/StarCollector.h"
 #include "game/progression/stars/VipPanelStar.h"
 
+void StarsVipPanel::OnCreate() {
+    _isSystemEnabled = StarCollector::IsSystemEnabled();
+}
+
 void StarsVipPanel::OnEnable() {
     StarCollector::OnStarAdded.Subscribe(this, [this](int id) { OpenStarById(id); });
 }
@@ -14,7 +18,7 @@ void StarsVipPanel::OnDisable() {
 }
 
 void StarsVipPanel::Launch(bool withOldVipPanel, bool tutorial) {
-    if (!StarCollector::IsSystemEnabled()) return;
+    if (!_isSystemEnabled) return;
     _starsContainerRect->Self().SetActive(!withOldVipPanel);
     _image->sprite = withOldVipPanel ? _myshalngDisabled : _myshalngEnabled;
     if (withOldVipPanel) return;

@@ -25,9 +25,11 @@ public:
     Ref<UiImage> _image;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<Ref<VipPanelStar>> _spawnedStars;
     std::vector<Ref<VipPanelStar>> _openedStars;
+    bool _isSystemEnabled = true;
 };

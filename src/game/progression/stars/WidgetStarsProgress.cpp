@@ -1,5 +1,6 @@
 #include "game/progression/stars/WidgetStarsProgress.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -60,17 +61,20 @@ void WidgetStarsProgress::ProgressBarPunch() {
     if (!_tweener.IsPlaying()) _tweener = Tween::PunchScale(_focusItem, Vec3::All(0.05f), 0.04f);
 }
 
-void WidgetStarsProgress::StartSpawnDiamondsProcess(Ref<Node> spawnPoint, float targetValue, int count) {
+void WidgetStarsProgress::StartSpawnDiamondsProcess(Ref<Node> spawnPoint, Ref<Node> target, float targetValue,
+                                                    int count) {
     if (std::exchange(_isSpawnMoneyProcess, true)) return;
     VibrationInitiator::Instance().QuickVibrate();
-    StartTask(SpawnDiamonds(spawnPoint->Position(), (targetValue - _sliderInfo->Value()) / float(count), count));
+    StartTask(
+        SpawnDiamonds(spawnPoint->Position(), target, (targetValue - _sliderInfo->Value()) / float(count), count));
 }
 
-Task WidgetStarsProgress::SpawnDiamonds(Vec3 from, float progressByOne, int count) {
+Task WidgetStarsProgress::SpawnDiamonds(Vec3 from, Ref<Node> target, float progressByOne, int count) {
+    _particleDurationMove = _moneyParticlesPrefab->Self().GetInChildren<ParticleSystem>()->duration;
     IconFlight flight{_moneyParticlesPrefab,         Self(), from, {}, count, _delayParticleMove,
                       [this] { ProgressBarPunch(); }};
     for (int i = 0; i < count - 1; ++i) {
-        flight.to = _sliderInfo->handle->Self().Position();
+        flight.to = (_sliderInfo->handle ? _sliderInfo->handle->Self() : *target).Position();
         flight.Launch(i).SetSiblingIndex(0);
         _sliderInfo->SetValue(_sliderInfo->Value() + progressByOne);
         co_await Wait(IconFlight::Interval);

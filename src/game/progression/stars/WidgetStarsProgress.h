@@ -21,7 +21,8 @@ public:
     void SetProgress(float progress, bool updateSlider);
     void ProgressBarPunch();
     /// Flies one diamond fewer than `count` to the slider, each pushing it on. Ignored while others fly.
-    void StartSpawnDiamondsProcess(Ref<Node> spawnPoint, float targetValue, int count);
+    /// A slider without a handle has them land on `target`.
+    void StartSpawnDiamondsProcess(Ref<Node> spawnPoint, Ref<Node> target, float targetValue, int count);
     /// Explains the stars, once, to a player who has met some VIP guests and has none.
     void StartTutorial();
 
@@ -43,10 +44,12 @@ public:
     Ref<CanvasGroup> _infoGroup;
 
 private:
-    Task SpawnDiamonds(Vec3 from, float progressByOne, int count);
+    Task SpawnDiamonds(Vec3 from, Ref<Node> target, float progressByOne, int count);
     Task ShowTutorial();
 
     bool _isSpawnMoneyProcess = false;
     Tween _tweener;
     float _currentProgress = 0;
+    float _particleDurationMove = 1;
+    float _startAnchorY = 0;
 };

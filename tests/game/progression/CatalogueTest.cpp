@@ -91,10 +91,11 @@ TEST_F(CatalogueTest, EveryGuestHasALevelInWhichToBeMet) {
     }
 }
 
-TEST_F(CatalogueTest, TheKnifeLastWonIsTheOneInPlayAfterARestart) {
+TEST_F(CatalogueTest, TheSelectedKnifeIsInPlayAfterARestart) {
     for (const auto& knife : CopiesOfAll<Inventory::Knife>()) {
         Win("M_Cleaning");
         Win(knife.name);
+        Database::Instance().SelectItemByType(Item(knife.name));
         ExpectInPlay(knife.cutPhasePrefabSoft, "roll_kappa_maki");
         ExpectInPlay(knife.fishCleaningPhasePrefabSoft, "sashimi_first_cut");
         ExpectInPlay(knife.fishSlicingPhasePrefabSoft, "sashimi_first_cut");
@@ -104,6 +105,8 @@ TEST_F(CatalogueTest, TheKnifeLastWonIsTheOneInPlayAfterARestart) {
 
 TEST_F(CatalogueTest, AnOwnedPlateIsOnTheShelfAfterARestart) {
     for (const auto& plate : CopiesOfAll<Inventory::Plate>()) {
+        // A crowded shelf keeps some plates in reserve.
+        Data().inventory.SetValue({});
         Win(plate.name);
         ExpectInPlay(plate.platePrefabSoft, "nigiri_glazed");
     }

@@ -12,7 +12,24 @@ namespace {
 
 constexpr Place HeadingPlace = At({0, 470}, {900, 170});
 constexpr Place FootPlace = At({0, -455}, {980, 150});
+constexpr float MedallionSide = 720;
 constexpr Place PicturePlace = Sized(576);
+
+/// Keeps a picture as full as another.
+class FillsWith : public Component {
+public:
+    Ref<UiImage> picture;
+
+private:
+    void OnLateUpdate() override { Self().Require<UiImage>().SetFillAmount(picture->FillAmount()); }
+};
+
+/// Round the medallion, because the first few percent may not reach into a slim silhouette.
+void AddProgressRing(Node& parent, UiImage& fillImage) {
+    UiImage& ring = Picture(parent, Sized(MedallionSide), "progression/medallion-ring");
+    ring.fillMethod = FillMethod::Clockwise;
+    ring.Self().Add<FillsWith>().picture = fillImage;
+}
 
 void BuildButtons(ScreenProgress& screen) {
     constexpr Place ButtonPlace = At(Anchor::Bottom, {0, 270}, MainButtonSize);
@@ -27,7 +44,7 @@ void BuildWidget(WidgetMechanicProgress& widget) {
     Node& content = Group(widget, "Content");
     widget.shyness = Picture(content, Sized(1400), "progression/sunburst").Box();
     widget.shyness->Self().Add<CanvasGroup>();
-    Picture(content, Sized(720), "progression/medallion");
+    Picture(content, Sized(MedallionSide), "progression/medallion");
 
     Node& locked = Group(content, "Heading");
     widget.progressTopTextParent = locked;
@@ -49,7 +66,8 @@ void BuildWidget(WidgetMechanicProgress& widget) {
     widget.progressIngredientParent = silhouette;
     widget.backIngredientImage = Picture(silhouette, PicturePlace, SpritePtr());
     widget.fillImage = Picture(silhouette, PicturePlace, SpritePtr());
-    widget.fillImage->fillMethod = FillMethod::FromLeft;
+    widget.fillImage->fillMethod = FillMethod::FromBottom;
+    AddProgressRing(locked, *widget.fillImage);
 }
 
 }  // namespace

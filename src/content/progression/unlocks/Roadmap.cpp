@@ -12,7 +12,7 @@ using namespace Ui;
 namespace {
 
 constexpr int SheetCount = 8;
-constexpr float ScaleOnProgressScreen = 1.4f;
+constexpr float ScaleOnProgressScreen = 1.6f;
 constexpr Vec2 SheetSize{92, 120};
 
 SpritePtr Art(const std::string& name) {

@@ -42,7 +42,10 @@ void WarmUp(Painter& painter) {
             DrawList(*pass).AddQuad(texture, {{-1, -1}, {1, 1}}, Color::White);
     }
 
-    painter.DrawImage(solidLayers, Color::Clear, Side, Side);
+    Pass icon = NewPass();
+    icon.shadowDistance = icon.view.farClip;
+    AddSpeck(icon, Material::Lit());
+    for (const Pass* pass : {&solidLayers, &icon}) painter.DrawImage(*pass, Color::Clear, Side, Side);
     const std::array frame{std::move(scene), std::move(flatLayers)};
     painter.DrawFrame(frame, Color::Clear, Side, Side);
 }

@@ -67,7 +67,8 @@ Shape Treasures::GiftBody() {
     constexpr Vec3 Size{1, 2 * GiftRim, 1};
     const Shape dot = Ellipsoid({0.055, 0.055, 0.012}, 10).Paint(Palette::Cream);
     const Shape dots = dot.Row(3, {0.05, 0.24, 0}).Move(0.3f, -0.04f, -0.5f).Mirrored().Ring(4);
-    const Shape inside = Slab(RoundedRect(0.8f, 0.8f, 0.08f), 0.04f).Move(0, GiftRim, 0).Paint(Wrapping.Darker(0.4f));
+    const Shape inside =
+        Slab(RoundedRect(0.8f, 0.8f, 0.08f), 0.04f).Move(0, GiftRim + 0.01f, 0).Paint(Wrapping.Darker(0.4f));
     return Box(Size, 0.07f, 3).Paint(Wrapping, Gloss::Plastic) + RibbonCross(Size) + dots + inside;
 }
 

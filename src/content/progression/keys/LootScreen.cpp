@@ -83,6 +83,7 @@ LootBoxInfo& AddInfo(Node& box) {
 
     Node& item = Group(info, "Prize", At({}, BoxSize));
     Rays(item, Sized(330), UiColor::Gold, 40);
+    Picture(item, Sized(290), "glow", UiColor::Cream);
     info._bestPrizeImage = Picture(item, Sized(230), "gift");
     item.SetActive(false);
     info._bestPrizeInfoObject = item;

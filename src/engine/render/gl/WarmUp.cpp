@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int Side = 8;
+/// A software renderer compiles other code for targets whose sides are powers of two, which real ones are not.
+constexpr int TargetSide = 12;
 
 Pass NewPass() {
     return Pass(View{{0, 0, -2}, {}, true, {1, 1}, 1, 3});
@@ -45,7 +47,7 @@ void WarmUp(Painter& painter) {
     Pass icon = NewPass();
     icon.shadowDistance = icon.view.farClip;
     AddSpeck(icon, Material::Lit());
-    for (const Pass* pass : {&solidLayers, &icon}) painter.DrawImage(*pass, Color::Clear, Side, Side);
+    for (const Pass* pass : {&solidLayers, &icon}) painter.DrawImage(*pass, Color::Clear, TargetSide, TargetSide);
     const std::array frame{std::move(scene), std::move(flatLayers)};
-    painter.DrawFrame(frame, Color::Clear, Side, Side);
+    painter.DrawFrame(frame, Color::Clear, TargetSide, TargetSide);
 }

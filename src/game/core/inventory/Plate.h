@@ -10,11 +10,13 @@ public:
     void Read(const DataReader& data) override {
         Item::Read(data);
         data.Field("platePrefabSoft", platePrefabSoft);
-        data.Field("isOnIdle", isOnIdle);
+        data.Field("isOnIdle", _isOnIdle);
     }
 
+    bool isOnIdle() const { return _isOnIdle; }
+
     SoftLink platePrefabSoft;
-    bool isOnIdle = false;  ///< Stands at the front of the shelf and sets the money boost.
+    bool _isOnIdle = false;  ///< Stands at the front of the shelf and sets the money boost.
 };
 
 }  // namespace Inventory

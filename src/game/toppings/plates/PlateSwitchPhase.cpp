@@ -56,7 +56,7 @@ void PlateSwitchPhase::SetPlates() {
         auto& plate = item->platePrefabSoft.Require<Plate>();
         plate.SetIsByReward(!database.IsOwned(item));
         plate.plateAdRewardName = item->adRewardName;
-        plate.SetIsByIdle(item->isOnIdle);
+        plate.SetIsByIdle(item->isOnIdle());
         plate.asset = item;
         _plates.emplace_back(plate);
     }

@@ -41,7 +41,7 @@ class GraterSettings : public RebuiltPage {
 }  // namespace
 
 void RegisterKitchenSettings() {
-    Console::Register("Kitchen/NoodleSettings", std::make_unique<PageCommand<NoodleSettings>>());
-    Console::Register("Kitchen/SoupSettings", std::make_unique<PageCommand<SoupSettings>>());
-    Console::Register("Kitchen/GraterSettings", std::make_unique<PageCommand<GraterSettings>>());
+    Console::Register("Game/Noodle", std::make_unique<PageCommand<NoodleSettings>>());
+    Console::Register("Game/Soup", std::make_unique<PageCommand<SoupSettings>>());
+    Console::Register("Game/Grater", std::make_unique<PageCommand<GraterSettings>>());
 }

@@ -53,6 +53,15 @@ TEST_F(AidsTest, TheSceneToolsDoTheirJobsAndLeaveTheGamePlayable) {
     driver->WaitForScreen("GAME_HUD", 3);
 }
 
+TEST_F(AidsTest, EveryConsolePageAnswersToItsName) {
+    Start();
+    for (const char* command : {"Game/Invetory", "IDFA", "Game/Level", "Game/OrderResult", "Game/ABTesting",
+                                "Game/Vibration", "Game/Roll", "Game/FishCleaning", "Game/Nigiri", "Game/Sashimi",
+                                "Game/Grater", "Game/Noodle", "Game/Soup", "Game/Plate"}) {
+        EXPECT_TRUE(Console::Run(command)) << command;
+    }
+}
+
 TEST_F(AidsTest, TheConsolePagesChangeWhatTheyShowAlsoAcrossAReload) {
     Start();
     const auto operate = [&](const char* command, const char* control, const char* text = "") {

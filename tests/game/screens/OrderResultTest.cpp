@@ -135,14 +135,21 @@ class ResultVariantTest : public OrderResultTest, public testing::WithParamInter
 TEST_P(ResultVariantTest, PaysTheAdvertMoneyThatItShowsWithThePlateBoostOnce) {
     const bool hasScale = GetParam() != 0;
     StartVariant(GetParam());
-    Cook({100}, 1.5f);
-    if (GetParam() == 2) Shown<ScreenOrderCompletionVarnelGift>().itemToGift = nullptr;
-    hasScale ? TakeOnBestField() : Tap("TakeOffer");
-    driver->Step();
-    EXPECT_TRUE(Shows(hasScale ? "600" : "+450"));
-    AwaitNextOrder();
-    EXPECT_EQ(GameProbe::Money(), hasScale ? 600 : 450);
-    EXPECT_THAT(Analytics("trackSoftIncome"), testing::ElementsAre(testing::HasSubstr("level_ad_reward_complete")));
+    // Taken while the customer eats, and once the meal is over.
+    for (const float mealSeconds : {0.f, 15.f}) {
+        const int before = GameProbe::Money();
+        Cook({100}, 1.5f);
+        if (GetParam() == 2) Shown<ScreenOrderCompletionVarnelGift>().itemToGift = nullptr;
+        driver->Wait(mealSeconds);
+        hasScale ? TakeOnBestField() : Tap("TakeOffer");
+        driver->Step();
+        EXPECT_TRUE(Shows(hasScale ? "600" : "+450"));
+        AwaitNextOrder();
+        EXPECT_EQ(GameProbe::Money() - before, hasScale ? 600 : 450);
+        PlayUntil("START_GAME", Style::Poor);
+    }
+    EXPECT_THAT(Analytics("trackSoftIncome"), testing::ElementsAre(testing::HasSubstr("level_ad_reward_complete"),
+                                                                   testing::HasSubstr("level_ad_reward_complete")));
 }
 
 TEST_P(ResultVariantTest, AnAbortedAdvertPaysNothingAndTheOfferCanThenBeDeclined) {

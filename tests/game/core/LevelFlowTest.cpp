@@ -62,15 +62,21 @@ TEST_F(LevelFlow, OnlyAPositiveFiniteTimeScaleIsTaken) {
     }
 }
 
-TEST_F(LevelFlow, AForcedVersionLastsForOneSceneLoad) {
+TEST_F(LevelFlow, AForcedVersionLastsForOneSceneLoadAndMustBeOneVersion) {
     ConfigureGame(R"("ABVerison":2)");
     Start();
-    ABManager::SetDebugVersion(int(ABVersion::E));
-    for (const ABVersion version : {ABVersion::E, ABVersion::C}) {
+    const std::pair<int, ABVersion> cases[] = {
+        {int(ABVersion::E), ABVersion::E}, {int(ABVersion::A | ABVersion::B), ABVersion::C}, {32, ABVersion::C}};
+    for (const auto& [forced, version] : cases) {
+        ABManager::SetDebugVersion(forced);
         Scenes::Reload();
         driver->Wait(0.1);
-        EXPECT_EQ(ABManager::Instance().Version(), version);
+        EXPECT_EQ(ABManager::Instance().Version(), version) << forced;
+        EXPECT_EQ(ABManager::DebugVersion(), 0) << forced;
     }
+    Scenes::Reload();
+    driver->Wait(0.1);
+    EXPECT_EQ(ABManager::Instance().Version(), ABVersion::C);
 }
 
 TEST_F(LevelFlow, SkippedAndRestartedPhasesReportTheRightChunks) {

@@ -1,5 +1,7 @@
 #include "game/core/level/ABManager.h"
 
+#include <bit>
+
 #include "engine/platform/Prefs.h"
 #include "sdk/MoxKit.h"
 
@@ -19,11 +21,14 @@ void ABManager::SetDebugVersion(int flag) {
 }
 
 void ABManager::Setup() {
-    if (DebugVersion() > 0) {
-        version = ABVersion(DebugVersion());
-        SetDebugVersion(0);
+    const int forced = DebugVersion();
+    if (forced != 0) SetDebugVersion(0);
+    // Only one version at a time is ever forced; any other number would leave every phase out.
+    if (std::has_single_bit(unsigned(forced)) && forced <= int(ABVersion::E)) {
+        version = ABVersion(forced);
         return;
     }
+    if (forced != 0) Log::Warning("Ignoring the forced version {}", forced);
     const int index = MoxKit::gameConfig().ABVerison;
     version = index >= 0 && index < VersionCount ? ABVersion(1 << index) : ABVersion::A;
 }

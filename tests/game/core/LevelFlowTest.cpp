@@ -52,9 +52,9 @@ TEST_F(LevelFlow, MalformedTablesGiveWayToTheShippedOnes) {
     EXPECT_THAT(LogText(), HasSubstr("json_levels: days: expected a list"));
 }
 
-TEST_F(LevelFlow, OnlyAPositiveFiniteTimeScaleIsTaken) {
-    const std::pair<const char*, float> cases[] = {{" +15e-1 ", 1.5f}, {"0", 1},   {"-2", 1}, {"inf", 1},
-                                                   {"nan", 1},         {"1,5", 1}, {"", 1}};
+TEST_F(LevelFlow, OnlyAPlayableTimeScaleIsTaken) {
+    const std::pair<const char*, float> cases[] = {{" +15e-1 ", 1.5f}, {"0", 1}, {"-2", 1},    {"inf", 1}, {"nan", 1},
+                                                   {"1,5", 1},         {"", 1},  {"100", 100}, {"1e30", 1}};
     for (const auto& [text, scale] : cases) {
         ConfigureGame(fmt::format(R"("time_scale":"{}")", text));
         Start();

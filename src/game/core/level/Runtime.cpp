@@ -22,7 +22,10 @@ namespace {
 constexpr int FirstLevelOfDailyRoom = 6;
 constexpr int CrystalsTutorialLevel = 13;
 
-/// A decimal number above zero, with any white space round it.
+/// Beyond this the game is unplayable, and its clocks would step in lumps too large for a float.
+constexpr float FastestTimeScale = 100;
+
+/// A decimal number above zero and no more than the fastest scale, with any white space round it.
 std::optional<float> ParseTimeScale(std::string_view text) {
     constexpr std::string_view Space = " \t\r\n\v\f";
     text = text.substr(0, text.find_last_not_of(Space) + 1);
@@ -31,7 +34,7 @@ std::optional<float> ParseTimeScale(std::string_view text) {
     float scale = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
     const bool isNumber = error == std::errc() && end == text.data() + text.size();
-    if (!isNumber || !std::isfinite(scale) || scale <= 0) return std::nullopt;
+    if (!isNumber || !std::isfinite(scale) || scale <= 0 || scale > FastestTimeScale) return std::nullopt;
     return scale;
 }
 

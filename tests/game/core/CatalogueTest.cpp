@@ -1,6 +1,7 @@
 #include "game/core/CoreTest.h"
 #include "game/core/controls/LocalizationText.h"
 #include "game/core/inventory/Character.h"
+#include "game/core/inventory/Knife.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ TEST_F(Catalogue, SelectionIsByExactKindAndFallsBackOnTheFirstOwned) {
     Database& database = Database::Instance();
     PlayerData::Instance().inventory.SetValue({});
     EXPECT_EQ(database.GetSelectedItemByType<Inventory::Character>(), nullptr);
+    EXPECT_EQ(database.GetSelectedItemByType<Inventory::Knife>(), database.GetItemByName("K_Default"));
 
     const auto characters = database.GetItemsByType<Inventory::Character>();
     database.Grant(characters.at(2));

@@ -12,6 +12,8 @@ using Inventory::Item;
 
 namespace {
 
+constexpr const char* DefaultKnife = "K_Default";
+
 /// The item's entry in the saved inventory; null when it is not owned.
 PlayerData::Item* EntryOf(const Item& item) {
     auto& inventory = PlayerData::Instance().inventory.Value();
@@ -104,6 +106,8 @@ Item* Database::SelectedItem(const std::type_info& kind) const {
     for (Item* item : OwnedItems(kind)) {
         if (!selected || EntryOf(*item)->isSelected) selected = item;
     }
+    // Every cut needs a knife.
+    if (!selected && kind == typeid(Inventory::Knife)) selected = GetItemByName(DefaultKnife);
     return selected;
 }
 

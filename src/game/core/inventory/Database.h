@@ -39,7 +39,8 @@ public:
     }
     int GetInventoryItemsCount(const std::type_info& kind) const { return int(OwnedItems(kind).size()); }
 
-    /// The last selected owned item, else the first owned one; null when none is owned.
+    /// The last selected owned item, else the first owned one. With no knife owned the knife is "K_Default"; with no
+    /// item of another kind, null.
     template <class Kind>
     Kind* GetSelectedItemByType() const {
         return static_cast<Kind*>(SelectedItem(typeid(Kind)));

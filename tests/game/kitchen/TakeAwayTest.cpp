@@ -11,6 +11,7 @@
 #include "game/kitchen/soup/Kettle.h"
 #include "game/kitchen/soup/SoupFill.h"
 #include "game/kitchen/soup/WaterCollision.h"
+#include "game/progression/keys/LevelKey.h"
 #include "game/progression/roadmap/LevelCrystal.h"
 #include "game/screens/hud/PhaseProgressBar.h"
 
@@ -109,14 +110,16 @@ TEST_F(TakeAwayTest, AHundredQuickTapsOverfillTheBoxWithFewBodies) {
     EXPECT_LT(mostBodies, 260);
 }
 
-TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarAndCrystalDoWithoutIt) {
-    StartLevel("soup_chilli_1");
+TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarKeyAndCrystalDoWithoutIt) {
+    StartLevel("soup_chilli_1", R"("active_lootbox_system":1)");
     The<Libra>()._zoneValues.clear();
-    GameCycle::Instance().level->withCrystal = true;
+    GameCycle::Instance().level->withKey = GameCycle::Instance().level->withCrystal = true;
     PlayUntil("NoodlesPhaseData");
     driver->Wait(1.2);
     EXPECT_TRUE(Scenes::Find<PhaseProgressBar>());
-    EXPECT_LT(Vec3::Distance(The<LevelCrystal>().Self().Position(), ServingDish::Required().DishPosition()), 9);
+    const Vec3 dish = ServingDish::Required().DishPosition();
+    EXPECT_LT(Vec3::Distance(The<LevelKey>().Self().Position(), dish), 9);
+    EXPECT_LT(Vec3::Distance(The<LevelCrystal>().Self().Position(), dish), 9);
     EXPECT_EQ(The<NoodlesPhase>().GetResult(), 100);
 }
 

@@ -11,8 +11,10 @@
 /// The real game, with one of the shipped take-away levels as its only one.
 class KitchenTest : public GameTest {
 protected:
-    void StartLevel(const std::string& level) {
-        Configure(R"({"game_settings":{"json_levels":{"days":[{"levels":[{"path":")" + level + R"("}]}]}}})");
+    /// `settings` are further members of the game's settings.
+    void StartLevel(const std::string& level, const std::string& settings = "") {
+        Configure(R"({"game_settings":{)" + settings + (settings.empty() ? "" : ",") +
+                  R"("json_levels":{"days":[{"levels":[{"path":")" + level + R"("}]}]}}})");
         Start();
     }
 

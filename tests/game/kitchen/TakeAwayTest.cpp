@@ -11,6 +11,7 @@
 #include "game/kitchen/soup/Kettle.h"
 #include "game/kitchen/soup/SoupFill.h"
 #include "game/kitchen/soup/WaterCollision.h"
+#include "game/progression/keys/LevelKey.h"
 #include "game/progression/roadmap/LevelCrystal.h"
 #include "game/screens/hud/PhaseProgressBar.h"
 
@@ -47,23 +48,28 @@ TEST_P(EveryOrderTest, GoodPlayScoresHighAndAnyPlayGetsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, EveryOrderTest, testing::Values("noodles_soba_1", "soup_shoyu_1", "salad_grated_1"));
 
+// A soup's gauge is never handed zones by its level, so its section must bring its own.
 TEST_F(TakeAwayTest, TheZoneInWhichTheGaugeRestsIsTheResultAndIsPraisedOnce) {
-    Enter("noodles_ramen_1", "NoodlesPhaseData");
-    The<NoodlesMachine>().SetEnabled(false);
     struct Case {
         float weight;
         int result;
         bool isCool, isPerfect;
     };
-    for (const Case& each : {Case{0.3f, 50, true, false}, Case{0.7f, 100, false, true}, Case{0.9f, 20, false, false}}) {
-        The<Libra>().isShowMessage = false;
-        The<Libra>().UpdateLibraValue(each.weight);
-        driver->Wait(1.6);
-        EXPECT_EQ(The<NoodlesPhase>().GetResult(), each.result);
-        EXPECT_EQ(Shows("Cool!"), each.isCool);
-        EXPECT_EQ(Shows("Perfect!"), each.isPerfect);
-        driver->Wait(2.5);
-        EXPECT_FALSE(Shows("Cool!") || Shows("Perfect!"));
+    for (const char* level : {"noodles_ramen_1", "soup_chilli_1"}) {
+        SCOPED_TRACE(level);
+        Enter(level, "NoodlesPhaseData");
+        The<NoodlesMachine>().SetEnabled(false);
+        for (const Case& each :
+             {Case{0.3f, 50, true, false}, Case{0.7f, 100, false, true}, Case{0.9f, 20, false, false}}) {
+            The<Libra>().isShowMessage = false;
+            The<Libra>().UpdateLibraValue(each.weight);
+            driver->Wait(1.6);
+            EXPECT_EQ(The<NoodlesPhase>().GetResult(), each.result);
+            EXPECT_EQ(Shows("Cool!"), each.isCool);
+            EXPECT_EQ(Shows("Perfect!"), each.isPerfect);
+            driver->Wait(2.5);
+            EXPECT_FALSE(Shows("Cool!") || Shows("Perfect!"));
+        }
     }
 }
 
@@ -104,14 +110,16 @@ TEST_F(TakeAwayTest, AHundredQuickTapsOverfillTheBoxWithFewBodies) {
     EXPECT_LT(mostBodies, 260);
 }
 
-TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarAndCrystalDoWithoutIt) {
-    StartLevel("soup_chilli_1");
+TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarKeyAndCrystalDoWithoutIt) {
+    StartLevel("soup_chilli_1", R"("active_lootbox_system":1)");
     The<Libra>()._zoneValues.clear();
-    GameCycle::Instance().level->withCrystal = true;
+    GameCycle::Instance().level->withKey = GameCycle::Instance().level->withCrystal = true;
     PlayUntil("NoodlesPhaseData");
     driver->Wait(1.2);
     EXPECT_TRUE(Scenes::Find<PhaseProgressBar>());
-    EXPECT_LT(Vec3::Distance(The<LevelCrystal>().Self().Position(), ServingDish::Required().DishPosition()), 9);
+    const Vec3 dish = ServingDish::Required().DishPosition();
+    EXPECT_LT(Vec3::Distance(The<LevelKey>().Self().Position(), dish), 9);
+    EXPECT_LT(Vec3::Distance(The<LevelCrystal>().Self().Position(), dish), 9);
     EXPECT_EQ(The<NoodlesPhase>().GetResult(), 100);
 }
 

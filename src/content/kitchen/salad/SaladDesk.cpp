@@ -60,7 +60,7 @@ void ChoppingKnife(Node& root, KnifeShapes::Kind kind) {
 void SaladBox(Node& root) {
     BuildFoodTray(root.Add<Salat::FoodBox>());
     // At the top of the view, above the quality bar.
-    Node& sign = Ui::WorldBoard(root, "Sign", {0, 10.3, 0}, {1000, 120}, 7.5f);
+    Node& sign = Ui::WorldBoard(root, "Sign", {0, 11.7, 0}, {1000, 120}, 7.5f);
     Ui::LocalTitle(sign, Ui::Fill(), "hint_salad", 68);
 }
 

@@ -35,6 +35,35 @@ protected:
         hand.Release();
         hand.Wait(1.5f);
     }
+
+    /// Where each node named so lies on the served dish, in the dish's own space.
+    static std::vector<Vec3> OnDish(std::string_view prefix) {
+        std::vector<Vec3> places;
+        const Node& dish = *GameStash::FinishDish;
+        std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (node.name.starts_with(prefix)) places.push_back(dish.InverseTransformPoint(node.Position()));
+            for (const Node* child : node.Children()) visit(*child);
+        };
+        visit(dish);
+        return places;
+    }
+
+    /// Serves the dish, lets the customer carry it off, and answers how far anything named so strayed on it.
+    float StrayWhileCarried(std::string_view prefix) {
+        constexpr float CarriedAway = 10;
+        PlayUntil("ORDER_RESULT", Style::Poor);
+        const std::vector<Vec3> served = OnDish(prefix);
+        const Vec3 counter = GameStash::FinishDish->Position();
+        Player(*driver, Style::Poor).PlayUntil([&] {
+            return Vec3::Distance(GameStash::FinishDish->Position(), counter) > CarriedAway;
+        });
+        const std::vector<Vec3> carried = OnDish(prefix);
+        EXPECT_EQ(carried.size(), served.size());
+        float most = 0;
+        for (size_t i = 0; i < std::min(served.size(), carried.size()); ++i)
+            most = Math::Max(most, float(Vec3::Distance(served[i], carried[i])));
+        return most;
+    }
 };
 
 TEST_F(Pouring, TheBarReachesItsLevelsInOrder) {
@@ -74,7 +103,7 @@ TEST_F(Pouring, AShakerThrowsTenBurstsThatStayOnTheDish) {
     EXPECT_EQ(Rate().DecorateProgressBar()->level, 2) << "the third smile needs the advert";
     EXPECT_FALSE(GameStash::DishMainEffectPrefab);
 
-    PlayUntil("ORDER_RESULT", Style::Poor);
+    EXPECT_LT(StrayWhileCarried("D_Sesame"), 0.01);
     EXPECT_GT(CountNamed(*GameStash::FinishDish, "D_Sesame"), 90);
     EXPECT_TRUE(Runtime::Instance()._foodDestroyForNextStep.empty());
 }
@@ -117,6 +146,7 @@ TEST_F(Pouring, SauceLaysTrailsOnTheDishUntilTheJarIsEmpty) {
     size_t points = 0;
     for (const Sauce* trail : GameStash::FinishDish->GetAllInChildren<Sauce>()) points += trail->particles.size();
     EXPECT_GT(points, 50u);
+    EXPECT_LT(StrayWhileCarried("Sauce "), 0.01);
 }
 
 TEST_F(Pouring, SpiceVisitsEveryPieceAndThenLeavesTheView) {

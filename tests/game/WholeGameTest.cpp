@@ -1,6 +1,8 @@
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "drive/StagedReaction.h"
+#include "drive/StateReport.h"
 #include "game/core/data/EnumNames.h"
 #include "game/core/inventory/Character.h"
 #include "game/core/inventory/Database.h"
@@ -116,6 +118,24 @@ TEST_F(WholeGameTest, AGoodPlayerGoesPastTheLastDayAndMeetsEveryScreenAndMostJok
     EXPECT_THAT(emotions, IsSupersetOf({"BrownRice", "Whiskas", "Gas", "Mime", "Fireman", "Policeman", "Alchemist",
                                         "Naked", "Thief", "Sailor"}));
     EXPECT_GE(emotions.size(), 30u);
+}
+
+TEST_F(WholeGameTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
+    options.seed = 11;
+    const auto playTwoLevels = [&](bool drawn) {
+        Start();
+        Player player(*driver, Style::Random);
+        if (drawn) player.TakePictures(home.Path() / "pictures");
+        Json record = {{"levels", Json::array()}};
+        for (int level = 0; level < 2; ++level) record["levels"].push_back(player.PlayLevel().ToJson());
+        record["state"] = StateReport();
+        record["analytics"] = Analytics();
+        driver.reset();
+        for (const auto& file : std::filesystem::directory_iterator(home.Path())) std::filesystem::remove_all(file);
+        return record;
+    };
+    const Json undrawn = playTwoLevels(false);
+    EXPECT_EQ(playTwoLevels(true).dump(1), undrawn.dump(1));
 }
 
 TEST_P(UnskilledPlayerTest, GetsThroughEveryTypeOfOrder) {

@@ -14,7 +14,9 @@ fail() {
 
 level=1
 for round in {1..16}; do
-    timeout --signal KILL "$((RANDOM % 4)).$((RANDOM % 90 + 10))" "${drive[@]}" --seed "$round" <<<'play 999 good' \
+    # Without --foreground, timeout kills itself along with the game and returns before the game has finished dying,
+    # so the next start would find its save still in use.
+    timeout --foreground --signal KILL "$((RANDOM % 4)).$((RANDOM % 90 + 10))" "${drive[@]}" --seed "$round" <<<'play 999 good' \
         >"$home/answer" || true
     [[ ! -s $home/answer ]] || fail "Round $round ended before the kill: $(<"$home/answer")"
 

@@ -108,6 +108,7 @@ TEST_F(WholeGameTest, AGoodPlayerGoesPastTheLastDayAndMeetsEveryScreenAndMostJok
     std::set<std::string> screens, emotions;
     for (const LevelReport& level : Play(count)) {
         EXPECT_GE(level.result, 85) << "level " << level.level;
+        EXPECT_EQ(level.customer, level.levelCustomer) << "level " << level.level;
         screens.insert(level.screens.begin(), level.screens.end());
         emotions.insert(level.emotion);
     }
@@ -141,7 +142,10 @@ TEST_F(WholeGameTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
 TEST_P(UnskilledPlayerTest, GetsThroughEveryTypeOfOrder) {
     Start();
     std::set<std::string> orderTypes;
-    for (const LevelReport& level : Play(AllOrderTypesMet, GetParam())) orderTypes.insert(level.orderType);
+    for (const LevelReport& level : Play(AllOrderTypesMet, GetParam())) {
+        orderTypes.insert(level.orderType);
+        EXPECT_EQ(level.customer, level.levelCustomer) << "level " << level.level;
+    }
     EXPECT_EQ(orderTypes.size(), OrderTypes);
 }
 

@@ -15,7 +15,7 @@ void LevelReport::Observe() {
         // Which order is cooked can change until it is served: a guest may be called in, or an order left.
         level = GameProbe::Level();
         orderType = GameProbe::OrderType();
-        customer = GameProbe::Customer();
+        levelCustomer = customer = GameProbe::Customer();
         if (screen == "START_GAME") phases.clear();
     }
 
@@ -32,6 +32,7 @@ void LevelReport::ObserveMeal() {
         if (steps == 0) phases = GameProbe::PhasesOfLevel();
         rows = GameProbe::ResultRows();
         diner = GameProbe::WaitingCustomer();
+        customer = diner ? diner->Self().name : "";
     }
     result = GameProbe::Result();
     // The first answer to the dish counts: the face may be back to normal, or gone, before the screen is.

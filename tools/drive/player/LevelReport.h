@@ -9,7 +9,10 @@ struct LevelReport {
 
     int level = 0;
     std::string orderType;
+    /// The customer who was served; until then, the level's own.
     std::string customer;
+    /// The character of the level's asset, whose customer should be the one served.
+    std::string levelCustomer;
     std::vector<std::string> phases;
     std::vector<GameProbe::ResultRow> rows;
     int result = 0;

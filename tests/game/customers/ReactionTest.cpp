@@ -76,6 +76,18 @@ TEST_F(ReactionTest, ASailorKilledAtSeaGivesBackTheCameraAndTheJar) {
     EXPECT_TRUE(IsNear(TipsJar()->Position(), jarAtRest));
 }
 
+TEST_F(ReactionTest, ACustomerDueToFreezeLeavesAlsoBeforeTheIceHasFormed) {
+    Start();
+    const Ref<Person> customer = Serve(EmotionType::Ice);
+    // The meal is over and the dish is on its way to the hands, where the ice forms.
+    driver->Wait(4.7f);
+    ASSERT_FALSE(Scenes::Find<IceCostume>(Inactive::Include));
+    GameCycle::Instance().ActivePersonsQueue->ExitPersonFromOrder();
+    driver->Wait(2);
+    EXPECT_FALSE(customer);
+    EXPECT_FALSE(Scenes::Find<IceCostume>(Inactive::Include));
+}
+
 TEST_F(ReactionTest, AScriptEndsQuietlyWhenItsDishIsGone) {
     for (const EmotionType emotion :
          {EmotionType::Volcano, EmotionType::Policeman, EmotionType::Thief, EmotionType::Burger}) {

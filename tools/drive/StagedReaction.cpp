@@ -19,6 +19,13 @@
 
 namespace {
 
+/// The set that a poop-shaped rice gives.
+const Prefab<> BrownRiceNigiri = "Fish/Served/Poop/Big";
+
+Shape EmptyPlate() {
+    return Tableware::Plate();
+}
+
 Shape PlateOfSushi() {
     const Shape food =
         Foods::SalmonMaki().Row(2, {0, 0, 3}).Move(-1.6f, 0, 0) + Foods::TunaNigiri().Turn(0, 90, 0).Move(1.6f, 0, 0);
@@ -36,9 +43,12 @@ public:
     }
     void Execute() override {
         GameCycle& cycle = GameCycle::Instance();
-        dish = SetModel(Node::Create("Dish"), PlateOfSushi)
+        const bool isBrownRice = emotion == EmotionType::BrownRice;
+        dish = SetModel(Node::Create("Dish"), isBrownRice ? EmptyPlate : PlateOfSushi)
                    .Self()
                    .SetPosition({0, 0, cycle.NextOrderTable->GetOrderAnchor().z});
+        // The face answers the rice, so the rice is what is served.
+        if (isBrownRice) Instantiate(BrownRiceNigiri, dish).SetLocalPosition({0, Tableware::PlateTop, 0});
         GameStash::FinishDish = dish;
         const std::string effect = fmt::format("DishEffects/{}", EnumName(emotion));
         if (Resources::Exists(effect)) DishMainEffect::Stash(effect, emotion);

@@ -121,8 +121,10 @@ TEST_F(Sashimi, StripsKeepTheirLengthAndComeToRestOnThePlate) {
     EXPECT_LT(most, 1.15);
 
     ASSERT_EQ(GameStash::Slices.size(), 5u);
+    // Before the serving's last moment for freezing them, each has frozen itself where it came to rest.
     driver->Wait(4.5);
     for (const Ref<SlicePhysic>& strip : GameStash::Slices) {
+        EXPECT_FALSE(strip->Enabled());
         EXPECT_NEAR(Stretch(*strip), 1, 0.05);
         for (const SlicePhysic::Chain& link : strip->chains) {
             const Vec3 place = GameStash::FinishDish->InverseTransformPoint(link.rigidbody->Self().Position());

@@ -19,6 +19,8 @@ constexpr Vec3 FirstDrop{-1.5, 15, 0};
 /// Lays a strip that hung upright on its back.
 constexpr float LyingPitch = 90;
 constexpr int MostYaw = 10;
+/// Above the plate, and above the tallest pile: where a strip that falls whole gets free links again.
+constexpr float FreeHeight = 4.5f;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ Task FishSliceSurvingPhase::Serve() {
     Tween::Scale(garnish, 1, SecondsBeforeStrips).Ease(Ease::OutBack);
     co_await Wait(SecondsBeforeStrips);
     GameStash::FinishDish = plate;
+    // Each strip freezes itself once it has come to rest; the fixed time is the latest moment.
     DropStrips();
     co_await Wait(FallSeconds);
     After(SecondsBeforeFreezing, [this] { DisableItems(); });
@@ -68,7 +71,7 @@ void FishSliceSurvingPhase::DropStrips() {
         node.SetLayerDeep(plate->layer);
         node.SetLocalPosition(FirstDrop + Vec3(i % Columns, i, 0));
         node.SetEuler(Vec3(LyingPitch, Random().Int(-MostYaw, MostYaw), 0));
-        strip.SetEnabled(true);
+        strip.Drop(plate->Position().y + FreeHeight);
     }
 }
 

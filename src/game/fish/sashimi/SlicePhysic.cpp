@@ -3,6 +3,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/fish/sashimi/SliceRender.h"
 
@@ -16,6 +17,13 @@ constexpr float ThinnestLink = 0.05f;
 /// Keeps a hanging strip from swinging for ever, and a served one from rolling off its neighbours.
 constexpr float Drag = 0.4f, AngularDrag = 8;
 constexpr PhysicsMaterial Sticky{.friction = 1, .bounciness = 0};
+/// A dropped strip has come to rest once all its links have been asleep, or slower than these (units and radians a
+/// second), for so many steps in a row.
+constexpr float StillSpeed = 0.3f, StillSpin = 1;
+constexpr int StillSteps = 15;
+/// A dropped strip falls this long with free links, which settle into their joints as they would all the way down,
+/// before it falls whole.
+constexpr float SettlingSeconds = 0.4f;
 
 }  // namespace
 
@@ -50,6 +58,67 @@ void SlicePhysic::RecanculatePivot() {
         link.rigidbody->Self().SetLocalPosition(link.position);
     }
     Redraw();
+}
+
+void SlicePhysic::Drop(float freeHeight) {
+    fall = Fall{.freeHeight = freeHeight, .freeSeconds = SettlingSeconds};
+    dropped = true;
+    stillSteps = 0;
+    SetEnabled(true);
+}
+
+void SlicePhysic::OnPhysicsStep() {
+    if (fall) {
+        FallOn();
+    } else if (dropped) {
+        stillSteps = IsStill() ? stillSteps + 1 : 0;
+        if (stillSteps >= StillSteps) SetEnabled(false);
+    }
+}
+
+void SlicePhysic::FallOn() {
+    // Free links in the air cost as much as on the plate, for their stiff joints make physics take substeps, and
+    // show nothing that a strip falling whole does not.
+    if (!fall->whole) {
+        fall->freeSeconds -= Time::Delta();
+        if (fall->freeSeconds > 0) return;
+        if (LowestLink() <= fall->freeHeight) {
+            fall.reset();
+            return;
+        }
+        for (const Chain& link : chains) fall->speed -= link.rigidbody->Velocity().y / float(chains.size());
+        fall->whole = true;
+        SetKinematic(true);
+        return;
+    }
+
+    // As the links' bodies would fall: gravity, and their drag.
+    const float seconds = Time::Delta();
+    fall->speed = (fall->speed + Physics::Gravity.Length() * seconds) * std::exp(-Drag * seconds);
+    const Vec3 move = Vec3::Down * (fall->speed * seconds);
+    for (const Chain& link : chains) {
+        Node& body = link.rigidbody->Self();
+        body.SetPosition(body.Position() + move);
+    }
+    if (LowestLink() > fall->freeHeight) return;
+
+    const float speed = std::exchange(fall, std::nullopt)->speed;
+    SetKinematic(false);
+    for (const Chain& link : chains) link.rigidbody->SetVelocity(Vec3::Down * speed);
+}
+
+float SlicePhysic::LowestLink() const {
+    float lowest = Math::Infinity;
+    for (const Chain& link : chains) lowest = Math::Min(lowest, link.rigidbody->Self().Position().y);
+    return lowest;
+}
+
+bool SlicePhysic::IsStill() const {
+    return std::ranges::all_of(chains, [](const Chain& link) {
+        const Rigidbody& body = *link.rigidbody;
+        return body.IsSleeping() ||
+               (body.Velocity().Length() < StillSpeed && body.AngularVelocity().Length() < StillSpin);
+    });
 }
 
 void SlicePhysic::OnLateUpdate() {

@@ -4,7 +4,7 @@
 uniform vec4 uViewRay; // the ray to a point is xyz + point * w, so also right without perspective
 uniform vec3 uToLight;
 uniform float uShadowMapSize; // in texels
-uniform highp sampler2D uShadowMap;
+uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uBlend; // x: 1 when opaque; y: 0 when additive
 uniform vec2 uMainTexShare; // of the stored texture, which may be padded
 uniform sampler2D _MainTex;
@@ -56,29 +56,18 @@ vec4 MainTexture(vec2 uv) {
     return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
-// Weighs 4x4 texels by a tent. The four pixels of a quad first look at one texel each, no two in the same row or column;
-// where those agree there is no penumbra, and that is enough. It is one loop of unknown length because that is the only
-// work a software renderer really skips, and it fetches because filtered taps cost four times as much there.
+// Four compared, filtered taps half a texel apart weigh the 3x3 texels around a point by a tent. Compared taps are the
+// cheapest lookups a software renderer has, much cheaper than fetching and comparing texels here.
 float Shadow() {
 #ifdef SHADOWED
-    vec2 place = clamp(vShadow.xy * uShadowMapSize, 2.0, uShadowMapSize - 2.0);
-    vec2 corner = floor(place - 1.5);
-    vec2 inQuad = floor(fract(gl_FragCoord.xy * 0.5) * 2.0);
-    vec2 offset = inQuad * 2.0 + vec2(1.0 - inQuad.y, inQuad.x);
+    vec2 place = clamp(vShadow.xy * uShadowMapSize, 2.0, uShadowMapSize - 2.0) / uShadowMapSize;
     // What lies beyond the map is lit.
     float depth = min(vShadow.x, vShadow.y) * uShadowMapSize < 2.0 ? 0.0 : min(vShadow.z, 1.0);
-    float sum = 0.0;
-    for (int tap = 0; tap <= 16; ++tap) {
-        float lit = step(depth, texelFetch(uShadowMap, ivec2(corner + offset), 0).r);
-        float across = dFdx(lit);
-        if (tap == 0 && abs(across) + abs(dFdy(lit)) + abs(dFdy(across)) == 0.0) {
-            return lit;
-        }
-        vec2 weight = 0.5 - 0.25 * abs(corner + offset + 0.5 - place);
-        sum += tap == 0 ? 0.0 : lit * weight.x * weight.y;
-        offset = vec2(tap & 3, tap >> 2);
-    }
-    return sum;
+    float halfTexel = 0.5 / uShadowMapSize;
+    return 0.25 * (texture(uShadowMap, vec3(place + vec2(-halfTexel, -halfTexel), depth)) +
+                   texture(uShadowMap, vec3(place + vec2(halfTexel, -halfTexel), depth)) +
+                   texture(uShadowMap, vec3(place + vec2(-halfTexel, halfTexel), depth)) +
+                   texture(uShadowMap, vec3(place + vec2(halfTexel, halfTexel), depth)));
 #else
     return 1.0;
 #endif

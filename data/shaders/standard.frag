@@ -63,11 +63,9 @@ float Shadow() {
     vec2 place = clamp(vShadow.xy * uShadowMapSize, 2.0, uShadowMapSize - 2.0) / uShadowMapSize;
     // What lies beyond the map is lit.
     float depth = min(vShadow.x, vShadow.y) * uShadowMapSize < 2.0 ? 0.0 : min(vShadow.z, 1.0);
-    float halfTexel = 0.5 / uShadowMapSize;
-    return 0.25 * (texture(uShadowMap, vec3(place + vec2(-halfTexel, -halfTexel), depth)) +
-                   texture(uShadowMap, vec3(place + vec2(halfTexel, -halfTexel), depth)) +
-                   texture(uShadowMap, vec3(place + vec2(-halfTexel, halfTexel), depth)) +
-                   texture(uShadowMap, vec3(place + vec2(halfTexel, halfTexel), depth)));
+    vec3 at = vec3(place - 0.5 / uShadowMapSize, depth);
+    return 0.25 * (textureOffset(uShadowMap, at, ivec2(0, 0)) + textureOffset(uShadowMap, at, ivec2(1, 0)) +
+                   textureOffset(uShadowMap, at, ivec2(0, 1)) + textureOffset(uShadowMap, at, ivec2(1, 1)));
 #else
     return 1.0;
 #endif
@@ -82,7 +80,8 @@ vec3 Shade(Surface s) {
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     float rim = 0.25 * edge * edge * edge;
     float facing = max(dot(n, normalize(toEye + uToLight)), 0.01);
-    float highlight = s.gloss * 0.45 * shadow * pow(facing, 20.0 + 60.0 * s.gloss);
+    // facing^n, which near 1 is e^(n(facing - 1)): one exponential in place of pow's two steps.
+    float highlight = s.gloss * 0.45 * shadow * exp2((20.0 + 60.0 * s.gloss) * 1.4427 * (facing - 1.0));
     return ToSrgb(min(ToLinear(s.albedo) * (ambient + key * KeyLight + (s.glow + rim)) + highlight, 1.0));
 }
 

@@ -49,6 +49,10 @@ bool DrawList::MaySee(const Bounds& box, const Affine& toWorld) const {
     return Touches(pass.frustum, box, pass.view.ToEye(toWorld), casts ? -pass.toLight : Vec3::Zero);
 }
 
+bool DrawList::Sees(const Bounds& box, const Affine& toWorld) const {
+    return Touches(pass.frustum, box, pass.view.ToEye(toWorld));
+}
+
 bool DrawList::CanUse(const MeshPtr& mesh) const {
     if (!mesh) return false;
     const bool isReady = pass.unready == Unready::Wait || mesh->IsReady();
@@ -66,8 +70,9 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
 void DrawList::AddPosedMesh(const MeshData& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
                             std::span<const MaterialPtr> materials, const Affine& toWorld) {
     const Bounds box = BoundsOf(positions);
-    if (!MaySee(box, toWorld)) return;
+    if (!Sees(box, toWorld)) return;
     DrawItem item = NewItem(box, toWorld);
+    item.castsOnlyWhenSeen = true;
     item.range.firstIndex = static_cast<std::uint32_t>(pass.indices.size());
     AppendIndices(pass, mesh.indices);
     PackVertices(mesh, positions, normals, pass.vertices);

@@ -39,6 +39,8 @@ public:
                       std::span<const MaterialPtr> materials, const Affine& toWorld);
     /// False when neither the box nor its shadow can be seen, so that its geometry need not be made.
     bool MaySee(const Bounds& box, const Affine& toWorld) const;
+    /// Whether the box itself may be in view, leaving its shadow aside.
+    bool Sees(const Bounds& box, const Affine& toWorld) const;
     /// Whether a mesh may be used in this frame: a window does not wait for one that is still being built.
     bool CanUse(const MeshPtr& mesh) const;
 

@@ -78,7 +78,8 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
     return posed.CalculateBounds();
 }
 
-// Posed on the CPU: once for the picture and its shadow, and with no shader variants of its own.
+// Posed on the CPU: once for the picture and its shadow, and with no shader variants of its own. A figure out of sight
+// casts no shadow either: it would mostly fall under it, where it cannot be seen.
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!list.CanUse(mesh)) return;
     const std::vector<Affine> moves = BoneMoves();
@@ -87,7 +88,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 
     Bounds reach;
     for (const Affine& move : moves) reach.Encapsulate(mesh->LocalBounds().Transformed(move));
-    if (!blended && !list.MaySee(reach, Self().WorldMatrix())) return;
+    if (!blended && !list.Sees(reach, Self().WorldMatrix())) return;
 
     std::vector<Vec3> positions, normals;
     Pose(moves, positions, normals);

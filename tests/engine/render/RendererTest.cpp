@@ -88,6 +88,21 @@ TEST_F(RendererTest, AFloorBehindTheWallDoesNotCoarsenShadows) {
     EXPECT_LT(texelSize(), wallAlone * 1.5f);
 }
 
+TEST_F(RendererTest, AnUnseenFigureCastsNoShadowWhereAnUnseenThingDoes) {
+    AddSquare({0, 0, 5}, Material::Lit()).Self().SetLocalScale(50);
+    Pass pass = CameraPass(camera, Screen::Aspect, Unready::Wait);
+    ASSERT_EQ(pass.items.size(), 1u);
+    const DrawItem wall = pass.items.front();
+    DrawItem& caster = pass.items.emplace_back(wall);
+    caster.toEye = pass.view.ToEye(Affine::TRS({0, 0, 2}, {}));
+    caster.visible = false;
+    caster.castsShadow = true;
+    for (const bool figure : {false, true}) {
+        caster.castsOnlyWhenSeen = figure;
+        EXPECT_EQ(FitShadows(pass, QualityLevels[1].shadows, 0).value().casters.size(), figure ? 1u : 2u);
+    }
+}
+
 TEST_F(RendererTest, ADeferredMeshIsBuiltOnceAndOnlyWhenWanted) {
     for (const bool ahead : {false, true}) {
         Graphics::BuildAssetsAhead(ahead);

@@ -22,6 +22,7 @@ struct DrawItem {
     std::optional<Rect> clip;
     bool visible = true;  ///< False when it is here only for its shadow.
     bool castsShadow = false;
+    bool castsOnlyWhenSeen = false;  ///< For posed figures, whose shadows lie under them.
     bool receivesShadow = false;
 
     bool IsOpaque() const { return material->blend == BlendMode::Opaque; }

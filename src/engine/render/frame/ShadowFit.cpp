@@ -100,7 +100,7 @@ std::vector<const DrawItem*> GatherCasters(const Pass& pass, const Affine& eyeTo
     const Bounds column{volume.min.WithZ(-Math::Infinity), volume.max};
     std::vector<const DrawItem*> casters;
     for (const DrawItem& item : pass.items) {
-        if (!item.castsShadow) continue;
+        if (!item.castsShadow || (item.castsOnlyWhenSeen && !item.visible)) continue;
         const Bounds box = item.box.Transformed(eyeToLight * item.toEye);
         if (!column.Intersects(box)) continue;
         volume.min.z = std::min(volume.min.z, std::max(box.min.z, volume.max.z - 2 * pass.shadowDistance));

@@ -64,19 +64,28 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
     if (!CanUse(mesh) || !MaySee(mesh->LocalBounds(), toWorld)) return;
     DrawItem item = NewItem(mesh->LocalBounds(), toWorld);
     item.mesh = mesh;
-    AddSubmeshes(mesh->Data(), materials, std::move(item));
+    AddSubmeshes(mesh->Data(), materials, std::move(item), Caster(*mesh));
 }
 
-void DrawList::AddPosedMesh(const MeshData& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
+void DrawList::AddPosedMesh(const Mesh& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
                             std::span<const MaterialPtr> materials, const Affine& toWorld) {
     const Bounds box = BoundsOf(positions);
     if (!Sees(box, toWorld)) return;
     DrawItem item = NewItem(box, toWorld);
     item.castsOnlyWhenSeen = true;
+    const MeshData& data = mesh.Data();
     item.range.firstIndex = static_cast<std::uint32_t>(pass.indices.size());
-    AppendIndices(pass, mesh.indices);
-    PackVertices(mesh, positions, normals, pass.vertices);
-    AddSubmeshes(mesh, materials, std::move(item));
+    AppendIndices(pass, data.indices);
+    const auto casterFirstIndex = static_cast<std::uint32_t>(pass.indices.size());
+    const ShadowCaster* caster = Caster(mesh);
+    if (caster) AppendIndices(pass, caster->indices);
+    PackVertices(data, positions, normals, pass.vertices);
+    AddSubmeshes(data, materials, std::move(item), caster, casterFirstIndex);
+}
+
+const ShadowCaster* DrawList::Caster(const Mesh& mesh) const {
+    const bool casts = pass.shadowDistance > 0 && (!submitter || submitter->castShadows);
+    return casts ? mesh.ThinnedShadowCaster() : nullptr;
 }
 
 void DrawList::SetTransform(const Affine& toWorld) {
@@ -141,7 +150,8 @@ DrawItem DrawList::NewItem(const Bounds& box, const Affine& toWorld) const {
     return item;
 }
 
-void DrawList::AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item) {
+void DrawList::AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item,
+                            const ShadowCaster* caster, std::uint32_t casterFirstIndex) {
     if (item.toEye.right == Vec3::Zero && item.toEye.up == Vec3::Zero) return;
     const bool shadows = pass.shadowDistance > 0;
     const std::uint32_t firstIndex = item.range.firstIndex;
@@ -153,6 +163,7 @@ void DrawList::AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> m
         item.range = {firstIndex + range.firstIndex, range.indexCount};
         item.mainTexture = MainTextureOf(*item.material, item.properties);
         item.castsShadow = shadows && item.IsOpaque() && (!submitter || submitter->castShadows);
+        if (caster) item.shadowRange = {casterFirstIndex + caster->runs[i].firstIndex, caster->runs[i].indexCount};
         item.receivesShadow = shadows && item.material->lit && (!submitter || submitter->receiveShadows);
         if ((item.visible || item.castsShadow) && Prepare(item.mainTexture)) pass.items.push_back(item);
     }

@@ -35,7 +35,7 @@ public:
     void AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materials, const Affine& toWorld);
 
     /// The same with other positions and normals than the mesh's own, as skinning gives.
-    void AddPosedMesh(const MeshData& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
+    void AddPosedMesh(const Mesh& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
                       std::span<const MaterialPtr> materials, const Affine& toWorld);
     /// False when neither the box nor its shadow can be seen, so that its geometry need not be made.
     bool MaySee(const Bounds& box, const Affine& toWorld) const;
@@ -65,7 +65,10 @@ public:
 
 private:
     bool Prepare(const TexturePtr& texture);
-    void AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item);
+    const ShadowCaster* Caster(const Mesh& mesh) const;
+    /// With the thinned runs of a shadow caster, if any, which start at `casterFirstIndex`.
+    void AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item,
+                      const ShadowCaster* caster = nullptr, std::uint32_t casterFirstIndex = 0);
     void AddBatch(const MaterialPtr& material, const TexturePtr& texture, std::span<const BatchVertex> vertices,
                   std::span<const std::uint32_t> indices);
     DrawItem NewItem(const Bounds& box, const Affine& toWorld) const;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Lazy.h"
 
+#include <meshoptimizer.h>
+
 int MeshData::SubmeshCount() const {
     return submeshes.empty() ? 1 : static_cast<int>(submeshes.size());
 }
@@ -40,6 +42,45 @@ MeshPtr Mesh::Clone() const {
     MeshPtr copy = Create(Data());
     copy->customBounds = customBounds;
     return copy;
+}
+
+namespace {
+
+/// Fewer would gain little, and small things show their shape in their shadows.
+constexpr std::uint32_t LeastThinnedTriangles = 200;
+constexpr float ShadowKeptShare = 0.35f;
+/// Of the mesh's size.
+constexpr float LargestShadowError = 0.01f;
+
+/// A run joined over its seams, which a shadow does not have, and then thinned.
+std::vector<std::uint32_t> ThinnedRun(const MeshData& data, Submesh range) {
+    const std::span<const std::uint32_t> run(data.indices.data() + range.firstIndex, range.indexCount);
+    if (range.indexCount < LeastThinnedTriangles * 3) return {run.begin(), run.end()};
+    const float* positions = &data.positions[0].x;
+    std::vector<std::uint32_t> joined(run.size());
+    meshopt_generateShadowIndexBuffer(joined.data(), run.data(), run.size(), positions, data.positions.size(),
+                                      sizeof(Vec3), sizeof(Vec3));
+    std::vector<std::uint32_t> thinned(run.size());
+    const std::size_t wanted = static_cast<std::size_t>(static_cast<float>(run.size() / 3) * ShadowKeptShare) * 3;
+    thinned.resize(meshopt_simplify(thinned.data(), joined.data(), joined.size(), positions, data.positions.size(),
+                                    sizeof(Vec3), wanted, LargestShadowError, 0, nullptr));
+    return thinned;
+}
+
+}  // namespace
+
+const ShadowCaster* Mesh::ThinnedShadowCaster() const {
+    if (version != 1) return nullptr;
+    if (shadowCaster) return shadowCaster.get();
+    const MeshData& data = Data();
+    shadowCaster = std::make_unique<ShadowCaster>();
+    for (int i = 0; i < data.SubmeshCount(); ++i) {
+        const std::vector<std::uint32_t> run = ThinnedRun(data, data.SubmeshAt(i));
+        shadowCaster->runs.push_back(
+            {static_cast<std::uint32_t>(shadowCaster->indices.size()), static_cast<std::uint32_t>(run.size())});
+        shadowCaster->indices.insert(shadowCaster->indices.end(), run.begin(), run.end());
+    }
+    return shadowCaster.get();
 }
 
 const MeshData& Mesh::Data() const {

@@ -60,6 +60,12 @@ struct GpuMesh;
 template <class T>
 class Lazy;
 
+/// Indices that cast much the same shadow as a mesh's own with fewer triangles, and each submesh's run of them.
+struct ShadowCaster {
+    std::vector<std::uint32_t> indices;
+    std::vector<Submesh> runs;
+};
+
 /// Geometry that renderers share. It goes to the GPU when it is first drawn, and again after a change.
 class Mesh {
 public:
@@ -81,6 +87,8 @@ public:
     Bounds LocalBounds() const;
     /// For meshes that a shader moves.
     void SetBounds(const Bounds& bounds) { customBounds = bounds; }
+    /// Made when first asked. Null for a mesh that has been changed, since it may change every frame.
+    const ShadowCaster* ThinnedShadowCaster() const;
 
     explicit Mesh(std::shared_ptr<Lazy<MeshData>> content);
 
@@ -91,5 +99,6 @@ private:
     std::optional<Bounds> customBounds;
     mutable std::optional<Bounds> vertexBounds;
     mutable std::shared_ptr<GpuMesh> gpu;
+    mutable std::unique_ptr<ShadowCaster> shadowCaster;
     unsigned version = 1;
 };

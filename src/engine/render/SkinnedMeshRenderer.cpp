@@ -92,7 +92,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 
     std::vector<Vec3> positions, normals;
     Pose(moves, positions, normals);
-    list.AddPosedMesh(mesh->Data(), positions, normals, SharedMaterials(), Self().WorldMatrix());
+    list.AddPosedMesh(*mesh, positions, normals, SharedMaterials(), Self().WorldMatrix());
 }
 
 std::vector<Affine> SkinnedMeshRenderer::BoneMoves() const {

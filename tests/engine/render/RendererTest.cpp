@@ -1,3 +1,5 @@
+#include "engine/model/Primitives.h"
+#include "engine/model/Shape.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/Screen.h"
@@ -101,6 +103,21 @@ TEST_F(RendererTest, AnUnseenFigureCastsNoShadowWhereAnUnseenThingDoes) {
         caster.castsOnlyWhenSeen = figure;
         EXPECT_EQ(FitShadows(pass, QualityLevels[1].shadows, 0).value().casters.size(), figure ? 1u : 2u);
     }
+}
+
+TEST_F(RendererTest, ADenseMeshCastsAThinnedShadowUntilItChanges) {
+    const MeshPtr ball = Mesh::Create(Shapes::Sphere(5, 32).ToMeshData());
+    const ShadowCaster* caster = ball->ThinnedShadowCaster();
+    ASSERT_NE(caster, nullptr);
+    ASSERT_EQ(caster->runs.size(), 1u);
+    EXPECT_LT(caster->runs[0].indexCount, ball->Data().indices.size() / 2);
+    EXPECT_GT(caster->runs[0].indexCount, 0u);
+    for (const std::uint32_t index : caster->indices) EXPECT_LT(index, ball->Data().positions.size());
+
+    const MeshPtr square = Mesh::Create(Square());
+    EXPECT_EQ(square->ThinnedShadowCaster()->indices, square->Data().indices);
+    ball->Edit();
+    EXPECT_EQ(ball->ThinnedShadowCaster(), nullptr);
 }
 
 TEST_F(RendererTest, ADeferredMeshIsBuiltOnceAndOnlyWhenWanted) {

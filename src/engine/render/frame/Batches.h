@@ -8,6 +8,10 @@ struct Batch {
     std::vector<const DrawItem*> instances;
 
     int TriangleCount() const { return static_cast<int>(item->range.indexCount / 3 * instances.size()); }
+    int ShadowTriangleCount() const {
+        const Submesh& cast = item->shadowRange.indexCount > 0 ? item->shadowRange : item->range;
+        return static_cast<int>(cast.indexCount / 3 * instances.size());
+    }
 };
 
 /// What the camera sees, in drawing order: solids front to back, then blended surfaces back to front. An ordered pass

@@ -10,6 +10,7 @@
 struct DrawItem {
     MeshPtr mesh;  ///< Null when the triangles are in the pass's own lists.
     Submesh range;
+    Submesh shadowRange;  ///< Thinned, for the shadow map; none when the whole range casts.
     MaterialPtr material;
     TexturePtr mainTexture;
     const PropertyBlock* properties = nullptr;  ///< Null when the renderer has none.

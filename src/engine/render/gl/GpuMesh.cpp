@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -21,8 +22,20 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
         PackVertices(data, data.positions, data.normals, vertices);
         mesh.gpu->Upload(vertices, data.indices);
         mesh.gpu->version = mesh.version;
+        mesh.gpu->hasShadowIndices = false;
     }
     return *mesh.gpu;
+}
+
+void GpuMesh::BindForShadow(const Mesh& mesh) {
+    Of(mesh).Bind();
+    GpuMesh& gpu = *mesh.gpu;
+    const ShadowCaster* caster = mesh.ThinnedShadowCaster();
+    if (!caster) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.shadowIndexBuffer.Id());
+    if (std::exchange(gpu.hasShadowIndices, true)) return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(caster->indices.size() * sizeof(std::uint32_t)),
+                 caster->indices.data(), GL_STATIC_DRAW);
 }
 
 void GpuMesh::Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices) {

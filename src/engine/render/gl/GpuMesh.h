@@ -11,8 +11,12 @@ struct GpuMesh {
     void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices);
     /// Makes them the source of the next draws.
     void Bind() const;
+    /// The same with the mesh's thinned shadow caster for indices.
+    static void BindForShadow(const Mesh& mesh);
 
     GlName vertexBuffer{GlName::Kind::Buffer};
     GlName indexBuffer{GlName::Kind::Buffer};
     unsigned version = 0;
+    GlName shadowIndexBuffer{GlName::Kind::Buffer};
+    bool hasShadowIndices = false;
 };

@@ -156,7 +156,7 @@ void Painter::DrawShadows(const ShadowFit& fit, Stage stage) {
     UploadInstances(batches);
     for (const Batch& batch : batches) {
         DrawBatch(batch, stage);
-        stats.shadowTriangles += batch.TriangleCount();
+        stats.shadowTriangles += batch.ShadowTriangleCount();
         ++stats.shadowDraws;
     }
     RestoreState();
@@ -210,7 +210,15 @@ void Painter::DrawBatch(const Batch& batch, const Stage& stage) {
 
     Switch(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(item.IsMirrored() ? GL_CCW : GL_CW);
-    (item.mesh ? GpuMesh::Of(*item.mesh) : stream).Bind();
+    const bool thinned = stage.depthOnly && item.shadowRange.indexCount > 0;
+    const Submesh range = thinned ? item.shadowRange : item.range;
+    if (!item.mesh) {
+        stream.Bind();
+    } else if (thinned) {
+        GpuMesh::BindForShadow(*item.mesh);
+    } else {
+        GpuMesh::Of(*item.mesh).Bind();
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
     for (GLuint row = 0; row < Instance().size(); ++row) {
         const std::size_t offset = firstInstance * sizeof(Instance) + row * sizeof(Vec4);
@@ -218,11 +226,10 @@ void Painter::DrawBatch(const Batch& batch, const Stage& stage) {
                               reinterpret_cast<const void*>(offset));
     }
 
-    const auto indexCount = static_cast<GLsizei>(item.range.indexCount);
+    const auto indexCount = static_cast<GLsizei>(range.indexCount);
     const auto instanceCount = static_cast<GLsizei>(batch.instances.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(item.range.firstIndex * sizeof(std::uint32_t)),
-                            instanceCount);
+                            reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), instanceCount);
 }
 
 ShaderVariant Painter::VariantFor(const DrawItem& item, const Stage& stage) const {

@@ -56,16 +56,15 @@ vec4 MainTexture(vec2 uv) {
     return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
 }
 
-// Four compared, filtered taps half a texel apart weigh the 3x3 texels around a point by a tent. Compared taps are the
-// cheapest lookups a software renderer has, much cheaper than fetching and comparing texels here.
+// Two compared, filtered taps a texel apart across the diagonal soften the edge over three texels. Compared taps are
+// the cheapest lookups a software renderer has, yet each is a large share of the lighting there, so there are only two.
 float Shadow() {
 #ifdef SHADOWED
     vec2 place = clamp(vShadow.xy * uShadowMapSize, 2.0, uShadowMapSize - 2.0) / uShadowMapSize;
     // What lies beyond the map is lit.
     float depth = min(vShadow.x, vShadow.y) * uShadowMapSize < 2.0 ? 0.0 : min(vShadow.z, 1.0);
     vec3 at = vec3(place - 0.5 / uShadowMapSize, depth);
-    return 0.25 * (textureOffset(uShadowMap, at, ivec2(0, 0)) + textureOffset(uShadowMap, at, ivec2(1, 0)) +
-                   textureOffset(uShadowMap, at, ivec2(0, 1)) + textureOffset(uShadowMap, at, ivec2(1, 1)));
+    return 0.5 * (textureOffset(uShadowMap, at, ivec2(0, 1)) + textureOffset(uShadowMap, at, ivec2(1, 0)));
 #else
     return 1.0;
 #endif

@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/world/Eye.h"
 #include "game/progression/ProgressionTest.h"
 #include "game/progression/league/LeaderBoardPopup.h"
 #include "game/progression/league/LeaderBoardTutorial.h"
@@ -96,6 +98,20 @@ TEST_F(LeagueTest, APromotionIgnoresTheBackKeyAndSurvivesAQuit) {
     Start();
     EXPECT_EQ(Data().money, League().Leagues()[0].rewards[0].count);
     EXPECT_FALSE(League().IsPlayerLevelUpgraded());
+}
+
+TEST_F(LeagueTest, TheWorldBehindTheShadeLosesItsShadowsOnlyWhileItShows) {
+    StartAfterUpgrades(0);
+    const float& shadows = Eye::Instance().MainCamera().shadowDistance;
+    Open(TypeScreen::CITY_SCREEN, 3);
+    const float inCity = shadows;
+    ASSERT_GT(inCity, 0);
+    Open(TypeScreen::LEADER_BOARD_SCREEN, 1);
+    EXPECT_EQ(shadows, 0);
+    hand.Back();
+    driver->Wait(3);
+    EXPECT_EQ(Screen(), TypeScreen::CITY_SCREEN);
+    EXPECT_EQ(shadows, inCity);
 }
 
 TEST_F(LeagueTest, APromotionWaitsForTheTutorialToEnd) {

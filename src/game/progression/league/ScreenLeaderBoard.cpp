@@ -1,10 +1,14 @@
 #include "game/progression/league/ScreenLeaderBoard.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/screens/UIScreens.h"
+#include "game/core/world/Eye.h"
 #include "game/idle/city/RestaurantObjectFocuser.h"
 #include "game/progression/league/WidgetLeaderBoard.h"
 #include "game/screens/ads/MenuInterstitial.h"
+
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,7 @@ void ScreenLeaderBoard::Show(bool immediately) {
     Tween::KillAll(backButton->Self());
     bg->SetAlpha(immediately ? ShadeAlpha : 0);
     Self().SetActive(true);
+    ShadeWorld(true);
     SetBackButtonActive(true);
     if (immediately) {
         backButton->Self().SetLocalScale(1);
@@ -39,9 +44,20 @@ void ScreenLeaderBoard::Show(bool immediately) {
 
 void ScreenLeaderBoard::Hide(bool immediately) {
     fade.Kill();
+    ShadeWorld(false);
     if (immediately) return Self().SetActive(false);
     fade = Tween::Fade(*bg, 0, FadeSeconds).OnComplete(this, [this] { Self().SetActive(false); });
     Tween::Scale(backButton, 0, FadeSeconds);
+}
+
+void ScreenLeaderBoard::ShadeWorld(bool shaded) {
+    float& distance = Eye::Instance().MainCamera().shadowDistance;
+    if (shaded && !worldShadowDistance) {
+        worldShadowDistance = std::exchange(distance, 0.f);
+    } else if (!shaded && worldShadowDistance) {
+        distance = *worldShadowDistance;
+        worldShadowDistance.reset();
+    }
 }
 
 void ScreenLeaderBoard::Back() {

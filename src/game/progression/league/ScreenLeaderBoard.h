@@ -4,6 +4,8 @@
 #include "game/core/controls/CustomButton.h"
 #include "game/core/screens/IScreenElement.h"
 
+#include <optional>
+
 /// The shade behind the league's window, and the way back to the city.
 class ScreenLeaderBoard : public Component, public IScreenElement {
 public:
@@ -19,6 +21,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// The world shows only faintly through the shade, and is drawn there without shadows.
+    void ShadeWorld(bool shaded);
 
     Tween fade;
+    std::optional<float> worldShadowDistance;
 };

@@ -83,9 +83,12 @@ void DrawList::AddPosedMesh(const Mesh& mesh, std::span<const Vec3> positions, s
     AddSubmeshes(data, materials, std::move(item), caster, casterFirstIndex);
 }
 
-const ShadowCaster* DrawList::Caster(const Mesh& mesh) const {
-    const bool casts = pass.shadowDistance > 0 && (!submitter || submitter->castShadows);
-    return casts ? mesh.ThinnedShadowCaster() : nullptr;
+const ShadowCaster* DrawList::Caster(const Mesh& mesh) {
+    if (pass.shadowDistance <= 0 || (submitter && !submitter->castShadows)) return nullptr;
+    if (const ShadowCaster* made = mesh.ThinnedShadowCaster(false)) return made;
+    if (pass.unready == Unready::Wait || pass.thinningsLeft <= 0) return nullptr;
+    --pass.thinningsLeft;
+    return mesh.ThinnedShadowCaster();
 }
 
 void DrawList::SetTransform(const Affine& toWorld) {

@@ -65,7 +65,7 @@ public:
 
 private:
     bool Prepare(const TexturePtr& texture);
-    const ShadowCaster* Caster(const Mesh& mesh) const;
+    const ShadowCaster* Caster(const Mesh& mesh);
     /// With the thinned runs of a shadow caster, if any, which start at `casterFirstIndex`.
     void AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item,
                       const ShadowCaster* caster = nullptr, std::uint32_t casterFirstIndex = 0);

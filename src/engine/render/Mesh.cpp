@@ -69,8 +69,8 @@ std::vector<std::uint32_t> ThinnedRun(const MeshData& data, Submesh range) {
 
 }  // namespace
 
-const ShadowCaster* Mesh::ThinnedShadowCaster() const {
-    if (version != 1) return nullptr;
+const ShadowCaster* Mesh::ThinnedShadowCaster(bool make) const {
+    if (version != 1 || !make) return version == 1 ? shadowCaster.get() : nullptr;
     if (shadowCaster) return shadowCaster.get();
     const MeshData& data = Data();
     shadowCaster = std::make_unique<ShadowCaster>();

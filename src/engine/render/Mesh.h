@@ -87,8 +87,8 @@ public:
     Bounds LocalBounds() const;
     /// For meshes that a shader moves.
     void SetBounds(const Bounds& bounds) { customBounds = bounds; }
-    /// Made when first asked. Null for a mesh that has been changed, since it may change every frame.
-    const ShadowCaster* ThinnedShadowCaster() const;
+    /// Made when first asked with `make`. Null for a mesh that has been changed, since it may change every frame.
+    const ShadowCaster* ThinnedShadowCaster(bool make = true) const;
 
     explicit Mesh(std::shared_ptr<Lazy<MeshData>> content);
 

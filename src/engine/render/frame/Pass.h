@@ -56,4 +56,6 @@ struct Pass {
     bool isIncomplete = false;
     /// How many textures that are painted on first sight may still be asked for their picture.
     int paintingsLeft = MostPaintingsAsked;
+    /// Thinning a dense shadow caster takes a few milliseconds, so a frame thins only a few, and a picture none.
+    int thinningsLeft = 2;
 };

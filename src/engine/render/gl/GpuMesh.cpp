@@ -30,7 +30,7 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
 void GpuMesh::BindForShadow(const Mesh& mesh) {
     Of(mesh).Bind();
     GpuMesh& gpu = *mesh.gpu;
-    const ShadowCaster* caster = mesh.ThinnedShadowCaster();
+    const ShadowCaster* caster = mesh.ThinnedShadowCaster(false);
     if (!caster) return;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.shadowIndexBuffer.Id());
     if (std::exchange(gpu.hasShadowIndices, true)) return;

@@ -7,6 +7,7 @@
 #include "engine/render/frame/CameraPass.h"
 #include "engine/render/frame/Margins.h"
 #include "engine/render/gl/GpuMargins.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/WarmUp.h"
 
@@ -98,7 +99,12 @@ void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay) {
     }
     if (overlay) passes.push_back(OverlayPass(overlay, unready));
     lastStats = painter->DrawFrame(passes, background, Screen::PlayArea().width, Screen::PlayArea().height);
+    GpuTexture::EndFrame();
     ReportFrame();
+}
+
+void ReleaseUndrawnTextures(unsigned frames) {
+    GpuTexture::ReleaseUnbound(frames);
 }
 
 Event<float>& OnFrame() {

@@ -34,6 +34,9 @@ bool IsStarted();
 
 /// Draws every camera, then `overlay` (in screen space), off screen at the play area's size.
 void DrawFrame(Unready unready, const std::function<void(DrawList&)>& overlay = {});
+/// Lets go of the GPU's copies of the textures that the last `frames` frames did not draw. Each frame does so for
+/// those it has not drawn for about ten seconds.
+void ReleaseUndrawnTextures(unsigned frames);
 /// Raised after each frame but the first, with the seconds of the wall clock since the one before.
 Event<float>& OnFrame();
 /// Copies the frame and its margins to the window's back buffer; the caller swaps.

@@ -17,11 +17,21 @@ public:
     }
 
     static std::shared_ptr<Lazy> MadeBy(std::function<T()> maker) {
-        auto lazy = std::make_shared<Lazy>();
-        lazy->maker = std::move(maker);
+        auto lazy = OnDemand(std::move(maker));
+        lazy->queued = true;
         AssetWorkers::Add(lazy);
         return lazy;
     }
+
+    /// Made by whoever needs it first, and by no worker.
+    static std::shared_ptr<Lazy> OnDemand(std::function<T()> maker) {
+        auto lazy = std::make_shared<Lazy>();
+        lazy->maker = std::move(maker);
+        return lazy;
+    }
+
+    /// Whether it was given to the workers.
+    bool IsQueued() const { return queued; }
 
     /// Waits for the value. When its maker throws, an error is logged and the value is empty.
     T& Get() {
@@ -36,4 +46,5 @@ private:
 
     std::function<T()> maker;
     T value;
+    bool queued = false;
 };

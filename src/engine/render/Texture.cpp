@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Lazy.h"
+#include "engine/render/gl/GpuTexture.h"
 
-Texture::Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content)
-    : width(width), height(height), wrap(wrap), content(std::move(content)) {}
+Texture::Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content,
+                 std::function<Image()> painter)
+    : width(width), height(height), wrap(wrap), content(std::move(content)), painter(std::move(painter)) {}
 
 TexturePtr Texture::Create(Image image, TextureWrap wrap) {
     const int width = image.width, height = image.height;
@@ -11,7 +13,11 @@ TexturePtr Texture::Create(Image image, TextureWrap wrap) {
 }
 
 TexturePtr Texture::Deferred(int width, int height, std::function<Image()> painter, TextureWrap wrap) {
-    return std::make_shared<Texture>(width, height, wrap, Lazy<Image>::MadeBy(std::move(painter)));
+    return std::make_shared<Texture>(width, height, wrap, Lazy<Image>::MadeBy(painter), painter);
+}
+
+TexturePtr Texture::OnDemand(int width, int height, std::function<Image()> painter) {
+    return std::make_shared<Texture>(width, height, TextureWrap::Clamp, Lazy<Image>::OnDemand(painter), painter);
 }
 
 TexturePtr Texture::FromSvg(std::string svg, int width, int height, TextureWrap wrap) {
@@ -30,7 +36,8 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 }
 
 bool Texture::IsReady() const {
-    return content->IsDone() || !AssetWorkers::Hurry(content);
+    const bool uploaded = gpu && gpu->name.IsAlive() && gpu->version == version;
+    return uploaded || content->IsDone() || !content->IsQueued() || !AssetWorkers::Hurry(content);
 }
 
 const Image& Texture::Pixels() const {
@@ -39,7 +46,12 @@ const Image& Texture::Pixels() const {
 
 Image& Texture::Edit() {
     ++version;
+    painter = nullptr;
     return content->Get();
+}
+
+void Texture::ForgetPixels() {
+    if (painter && content->IsDone()) content = Lazy<Image>::OnDemand(painter);
 }
 
 void Texture::SetImage(Image image) {

@@ -15,7 +15,8 @@ class Lazy;
 
 enum class TextureWrap { Clamp, Repeat };
 
-/// A picture for drawing, always filtered and mipmapped. It goes to the GPU when it is first drawn.
+/// A picture for drawing, always filtered and mipmapped. It goes to the GPU when it is first drawn, and leaves it when
+/// it has not been drawn for a while. One that its painter can make again keeps no pixels on the CPU once uploaded.
 class Texture {
 public:
     static TexturePtr Create(Image image, TextureWrap wrap = TextureWrap::Clamp);
@@ -23,6 +24,8 @@ public:
     /// The size is given beforehand so that layout never waits.
     static TexturePtr Deferred(int width, int height, std::function<Image()> painter,
                                TextureWrap wrap = TextureWrap::Clamp);
+    /// Painted where it is first needed, on the thread that needs it.
+    static TexturePtr OnDemand(int width, int height, std::function<Image()> painter);
     /// Deferred, from SVG text.
     static TexturePtr FromSvg(std::string svg, int width, int height, TextureWrap wrap = TextureWrap::Clamp);
     /// Gives nothing when it is not allowed to wait and would have to; it is then asked again in a later frame.
@@ -40,24 +43,30 @@ public:
 
     /// False while a worker thread has still to paint it; asking moves it to the head of the queue.
     bool IsReady() const;
-    /// The pixels on the CPU; waits for a deferred texture.
+    /// The pixels on the CPU; waits for a deferred texture, and paints again one that let them go.
     const Image& Pixels() const;
-    /// For changing pixels in place, as a glyph atlas does. Call it anew for each change; the size must stay.
+    /// For changing pixels in place, as a glyph atlas does. Call it anew for each change; the size must stay. The
+    /// pixels are then kept.
     Image& Edit();
     void SetImage(Image image);
     /// For the renderer: whether a texture made by `OnFirstDraw` is still blank, and the call that fills it.
     bool AwaitsFirstDraw() const { return firstDrawPainter != nullptr; }
     void PaintFirstDraw(bool mayWait);
 
-    Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content);
+    Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content,
+            std::function<Image()> painter = nullptr);
 
 private:
     friend struct GpuTexture;
+
+    /// Lets the CPU's pixels go when the painter can make them again.
+    void ForgetPixels();
 
     int width;
     int height;
     TextureWrap wrap;
     std::shared_ptr<Lazy<Image>> content;
+    std::function<Image()> painter;  ///< Null once the pixels are set or edited by hand.
     Painting firstDrawPainter;
     std::shared_ptr<GpuTexture> gpu;
     unsigned version = 1;

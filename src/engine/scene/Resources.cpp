@@ -1,5 +1,7 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/base/FreedMemory.h"
+
 #include <stdexcept>
 #include <typeindex>
 
@@ -130,6 +132,7 @@ std::vector<std::string> Paths(const std::string& prefix) {
 void UnloadUnused() {
     for (auto& [path, entry] : Registered()) Age(entry);
     for (auto& [key, entry] : SharedAssets()) Age(entry);
+    FreedMemory::GiveBack();
 }
 
 }  // namespace Resources

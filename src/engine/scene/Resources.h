@@ -26,7 +26,8 @@ void ReleaseBorrowed();
 void Pin(const std::string& path);
 /// The registered paths that begin with `prefix`, sorted.
 std::vector<std::string> Paths(const std::string& prefix);
-/// Releases the templates, and the assets that nothing holds, that have not been asked for in the last few calls.
+/// Releases the templates, and the assets that nothing holds, that have not been asked for in the last few calls, and
+/// gives freed memory back to the system.
 void UnloadUnused();
 
 namespace Untyped {

@@ -37,7 +37,7 @@ SpritePtr Sprite::Load(std::string_view name) {
 SpritePtr Sprite::FromSvg(std::string svg, Insets border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->nativeSize = {RootAttribute(svg, "width"), RootAttribute(svg, "height")};
-    sprite->svg = std::move(svg);
+    sprite->svg = std::make_shared<const std::string>(std::move(svg));
     sprite->border = border;
     return sprite;
 }
@@ -60,7 +60,8 @@ const TexturePtr& Sprite::TextureAt(float density) const {
         const int width = Math::RoundToInt(texels.x);
         const int height = Math::RoundToInt(texels.y);
         // Not on a worker: a screen would show with holes for a frame or two.
-        painting = Texture::Create(Image::FromSvg(svg, width, height));
+        painting = Texture::OnDemand(width, height,
+                                     [svg = svg, width, height] { return Image::FromSvg(*svg, width, height); });
     }
     return painting;
 }

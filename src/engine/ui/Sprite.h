@@ -30,7 +30,7 @@ public:
     const std::shared_ptr<Texture>& TextureAt(float density) const;
 
 private:
-    std::string svg;
+    std::shared_ptr<const std::string> svg;
     std::shared_ptr<Texture> fixedTexture;
     Vec2 nativeSize;
     Insets border;

@@ -34,8 +34,8 @@ protected:
     }
 
     /// Draws a frame and answers the pixel at which a point of the stage shows.
-    Pixel SeenAt(Vec3 point) {
-        Graphics::DrawFrame(Unready::Wait);
+    Pixel SeenAt(Vec3 point, Unready unready = Unready::Wait) {
+        Graphics::DrawFrame(unready);
         const Vec2 at = camera.WorldToScreenPoint(stage.TransformPoint(point)).XY() * Screen::PixelScale();
         const Image frame = Graphics::ReadFrame();
         return frame.At(Math::FloorToInt(at.x), frame.height - 1 - Math::FloorToInt(at.y));
@@ -73,6 +73,36 @@ TEST_F(PictureTest, TexturesStandUprightAndMirroredMeshesShow) {
     EXPECT_TRUE(IsColor(SeenAt({0.5, 0.5, 0}), Red));
     node.SetEuler({0, 180, 0});
     EXPECT_TRUE(IsColor(SeenAt({}), Color::Black));
+}
+
+TEST_F(PictureTest, AnUndrawnTextureLetsGoOfItsMemoryAndComesBackTheSame) {
+    std::array<int, 2> paintings{};  // Red, green
+    const auto painted = [&](Color color, int& count) {
+        return Texture::OnDemand(8, 8, [&count, color] {
+            ++count;
+            return Image(8, 8, color);
+        });
+    };
+    AddSquare({-1, 0, 0}, Material::Unlit(Color::White, painted(Red, paintings[0])));
+    Node& hidden = AddSquare({1, 0, 0}, Material::Unlit(Color::White, painted(Green, paintings[1]))).Self();
+    Node& kept = AddSquare({1, 2, 0}, Material::Unlit(Color::White, Texture::Create(Image(8, 8, Blue)))).Self();
+    // Painted on the spot, with no frame of holes, and once only though the CPU lets the pixels go.
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(IsColor(SeenAt({-1, 0, 0}, Unready::Skip), Red));
+        EXPECT_TRUE(IsColor(SeenAt({1, 0, 0}, Unready::Skip), Green));
+    }
+    EXPECT_EQ(paintings, (std::array{1, 1}));
+
+    hidden.SetActive(false);
+    kept.SetActive(false);
+    Graphics::DrawFrame(Unready::Wait);
+    Graphics::ReleaseUndrawnTextures(1);
+    hidden.SetActive(true);
+    kept.SetActive(true);
+    EXPECT_TRUE(IsColor(SeenAt({1, 0, 0}, Unready::Skip), Green));
+    EXPECT_TRUE(IsColor(SeenAt({1, 2, 0}), Blue));
+    EXPECT_TRUE(IsColor(SeenAt({-1, 0, 0}), Red));
+    EXPECT_EQ(paintings, (std::array{1, 2}));
 }
 
 TEST_F(PictureTest, BlendedSurfacesGoBackToFrontAndSolidsIgnoreAlpha) {

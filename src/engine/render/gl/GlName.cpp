@@ -20,6 +20,10 @@ GlName::GlName(Kind kind) : kind(kind), context(currentContext) {
 }
 
 GlName::~GlName() {
+    Release();
+}
+
+void GlName::Release() {
     if (!IsAlive()) return;
     switch (kind) {
         case Kind::Buffer: glDeleteBuffers(1, &id); break;
@@ -29,10 +33,11 @@ GlName::~GlName() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
         case Kind::Program: glDeleteProgram(id); break;
     }
+    released = true;
 }
 
 bool GlName::IsAlive() const {
-    return context == currentContext;
+    return !released && context == currentContext;
 }
 
 void GlName::ForgetAll() {

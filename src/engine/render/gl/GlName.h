@@ -11,8 +11,10 @@ public:
     GlName& operator=(const GlName&) = delete;
 
     unsigned Id() const { return id; }
-    /// False once its context has gone.
+    /// False once its context has gone, or once it is released.
     bool IsAlive() const;
+    /// Deletes the object now, while its owner lives on.
+    void Release();
 
     /// Says that the context, with all its objects, is going.
     static void ForgetAll();
@@ -21,4 +23,5 @@ private:
     Kind kind;
     unsigned id = 0;
     unsigned context;
+    bool released = false;
 };

@@ -1,11 +1,24 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include "engine/base/FreedMemory.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <bit>
+#include <memory>
+#include <vector>
 
 namespace {
+
+/// About ten seconds. A screen that comes back sooner finds its pictures still there.
+constexpr unsigned FramesKeptUnbound = 600;
+constexpr unsigned FramesBetweenReleases = 60;
+constexpr std::size_t TexelsReleasedBeforeGivingBack = 1 << 20;
+
+std::uint64_t frame = 1;
+std::vector<std::weak_ptr<GpuTexture>> uploaded;
+std::size_t releasedTexels = 0;
 
 /// Padded sides are multiples of this, so that the first mipmaps line up exactly with the picture.
 constexpr int PaddingStep = 8;
@@ -44,7 +57,7 @@ Image Halved(const Image& image) {
         for (int x = 0; x < half.width; ++x) {
             const Pixel* top = &image.At(2 * x, 2 * y);
             const Pixel* bottom = &image.At(2 * x, 2 * y + down);
-            const auto mean = [&](std::uint8_t Pixel::* channel) {
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>(
                     (top->*channel + top[across].*channel + bottom->*channel + bottom[across].*channel + 2) / 4);
             };
@@ -81,12 +94,37 @@ Vec2 Upload(const Image& image, TextureWrap wrap) {
 }  // namespace
 
 const GpuTexture& GpuTexture::Bind(Texture& texture) {
-    if (!texture.gpu || !texture.gpu->name.IsAlive()) texture.gpu = std::make_shared<GpuTexture>();
+    if (!texture.gpu || !texture.gpu->name.IsAlive()) {
+        texture.gpu = std::make_shared<GpuTexture>();
+        uploaded.push_back(texture.gpu);
+    }
     GpuTexture& gpu = *texture.gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.name.Id());
     if (gpu.version != texture.version) {
         gpu.share = Upload(texture.Pixels(), texture.Wrap());
         gpu.version = texture.version;
+        gpu.texels = static_cast<std::size_t>(texture.Width()) * texture.Height();
+        texture.ForgetPixels();
     }
+    gpu.lastBound = frame;
     return gpu;
+}
+
+void GpuTexture::EndFrame() {
+    if (++frame % FramesBetweenReleases == 0) ReleaseUnbound(FramesKeptUnbound);
+}
+
+void GpuTexture::ReleaseUnbound(unsigned frames) {
+    std::erase_if(uploaded, [frames](const std::weak_ptr<GpuTexture>& weak) {
+        const std::shared_ptr<GpuTexture> gpu = weak.lock();
+        if (!gpu || !gpu->name.IsAlive()) return true;
+        if (frame - gpu->lastBound <= frames) return false;
+        gpu->name.Release();
+        releasedTexels += gpu->texels;
+        return true;
+    });
+    if (releasedTexels >= TexelsReleasedBeforeGivingBack) {
+        releasedTexels = 0;
+        FreedMemory::GiveBack();
+    }
 }

@@ -18,20 +18,16 @@ public:
 
     static std::shared_ptr<Lazy> MadeBy(std::function<T()> maker) {
         auto lazy = OnDemand(std::move(maker));
-        lazy->queued = true;
         AssetWorkers::Add(lazy);
         return lazy;
     }
 
-    /// Made by whoever needs it first, and by no worker.
+    /// Made by whoever needs it first, unless it is handed to the workers.
     static std::shared_ptr<Lazy> OnDemand(std::function<T()> maker) {
         auto lazy = std::make_shared<Lazy>();
         lazy->maker = std::move(maker);
         return lazy;
     }
-
-    /// Whether it was given to the workers.
-    bool IsQueued() const { return queued; }
 
     /// Waits for the value. When its maker throws, an error is logged and the value is empty.
     T& Get() {
@@ -46,5 +42,4 @@ private:
 
     std::function<T()> maker;
     T value;
-    bool queued = false;
 };

@@ -13,7 +13,9 @@ TexturePtr Texture::Create(Image image, TextureWrap wrap) {
 }
 
 TexturePtr Texture::Deferred(int width, int height, std::function<Image()> painter, TextureWrap wrap) {
-    return std::make_shared<Texture>(width, height, wrap, Lazy<Image>::MadeBy(painter), painter);
+    auto texture = std::make_shared<Texture>(width, height, wrap, Lazy<Image>::MadeBy(painter), painter);
+    texture->paintsOnWorkers = true;
+    return texture;
 }
 
 TexturePtr Texture::OnDemand(int width, int height, std::function<Image()> painter) {
@@ -37,7 +39,7 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 
 bool Texture::IsReady() const {
     const bool uploaded = gpu && gpu->name.IsAlive() && gpu->version == version;
-    return uploaded || content->IsDone() || !content->IsQueued() || !AssetWorkers::Hurry(content);
+    return uploaded || content->IsDone() || !paintsOnWorkers || !AssetWorkers::Hurry(content);
 }
 
 const Image& Texture::Pixels() const {

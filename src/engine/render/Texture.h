@@ -67,6 +67,7 @@ private:
     TextureWrap wrap;
     std::shared_ptr<Lazy<Image>> content;
     std::function<Image()> painter;  ///< Null once the pixels are set or edited by hand.
+    bool paintsOnWorkers = false;
     Painting firstDrawPainter;
     std::shared_ptr<GpuTexture> gpu;
     unsigned version = 1;

@@ -29,7 +29,8 @@ TexturePtr Texture::FromSvg(std::string svg, int width, int height, TextureWrap 
 
 TexturePtr Texture::OnFirstDraw(int width, int height, Painting paint) {
     TexturePtr texture = RenderTarget(width, height);
-    texture->firstDrawPainter = std::move(paint);
+    texture->firstDrawPainter = paint;
+    texture->firstDrawSource = std::move(paint);
     return texture;
 }
 
@@ -38,8 +39,15 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 }
 
 bool Texture::IsReady() const {
-    const bool uploaded = gpu && gpu->name.IsAlive() && gpu->version == version;
-    return uploaded || content->IsDone() || !paintsOnWorkers || !AssetWorkers::Hurry(content);
+    return IsUploaded() || content->IsDone() || !paintsOnWorkers || !AssetWorkers::Hurry(content);
+}
+
+bool Texture::AwaitsFirstDraw() const {
+    return firstDrawPainter != nullptr || (isBlankUntilPainted && !IsUploaded());
+}
+
+bool Texture::IsUploaded() const {
+    return gpu && gpu->name.IsAlive() && gpu->version == version;
 }
 
 const Image& Texture::Pixels() const {
@@ -47,13 +55,21 @@ const Image& Texture::Pixels() const {
 }
 
 Image& Texture::Edit() {
-    ++version;
     painter = nullptr;
+    firstDrawSource = nullptr;
+    isBlankUntilPainted = false;
+    ++version;
     return content->Get();
 }
 
 void Texture::ForgetPixels() {
-    if (painter && content->IsDone()) content = Lazy<Image>::OnDemand(painter);
+    if (!content->IsDone()) return;
+    if (painter) {
+        content = Lazy<Image>::OnDemand(painter);
+    } else if (firstDrawSource) {
+        content = Lazy<Image>::Of({});
+        isBlankUntilPainted = true;
+    }
 }
 
 void Texture::SetImage(Image image) {
@@ -65,8 +81,11 @@ void Texture::SetImage(Image image) {
 void Texture::PaintFirstDraw(bool mayWait) {
     // Taken out first, so that one that throws does not do so in every frame.
     Painting paint = std::exchange(firstDrawPainter, nullptr);
+    if (!paint) paint = firstDrawSource;
     if (std::optional<Image> image = paint(mayWait)) {
-        Edit() = std::move(*image);
+        ++version;
+        content = Lazy<Image>::Of(std::move(*image));
+        isBlankUntilPainted = false;
     } else {
         firstDrawPainter = std::move(paint);
     }

@@ -30,8 +30,8 @@ public:
     static TexturePtr FromSvg(std::string svg, int width, int height, TextureWrap wrap = TextureWrap::Clamp);
     /// Gives nothing when it is not allowed to wait and would have to; it is then asked again in a later frame.
     using Painting = std::function<std::optional<Image>(bool mayWait)>;
-    /// Filled by `paint` on the main thread just before it is first drawn, so it may use the renderer. The picture
-    /// is stretched to the size given.
+    /// Filled by `paint` on the main thread just before it is first drawn, so it may use the renderer, and again when
+    /// it comes back to the GPU. The picture is stretched to the size given.
     static TexturePtr OnFirstDraw(int width, int height, Painting paint);
     /// Something for a camera to draw into; transparent until then.
     static TexturePtr RenderTarget(int width, int height);
@@ -49,8 +49,8 @@ public:
     /// pixels are then kept.
     Image& Edit();
     void SetImage(Image image);
-    /// For the renderer: whether a texture made by `OnFirstDraw` is still blank, and the call that fills it.
-    bool AwaitsFirstDraw() const { return firstDrawPainter != nullptr; }
+    /// For the renderer: whether a texture made by `OnFirstDraw` is blank, first or again, and the call that fills it.
+    bool AwaitsFirstDraw() const;
     void PaintFirstDraw(bool mayWait);
 
     Texture(int width, int height, TextureWrap wrap, std::shared_ptr<Lazy<Image>> content,
@@ -59,8 +59,9 @@ public:
 private:
     friend struct GpuTexture;
 
-    /// Lets the CPU's pixels go when the painter can make them again.
+    /// Lets the CPU's pixels go when a painter can make them again.
     void ForgetPixels();
+    bool IsUploaded() const;
 
     int width;
     int height;
@@ -69,6 +70,8 @@ private:
     std::function<Image()> painter;  ///< Null once the pixels are set or edited by hand.
     bool paintsOnWorkers = false;
     Painting firstDrawPainter;
+    Painting firstDrawSource;  ///< Kept to paint it again.
+    bool isBlankUntilPainted = false;
     std::shared_ptr<GpuTexture> gpu;
     unsigned version = 1;
 };

@@ -76,33 +76,30 @@ TEST_F(PictureTest, TexturesStandUprightAndMirroredMeshesShow) {
 }
 
 TEST_F(PictureTest, AnUndrawnTextureLetsGoOfItsMemoryAndComesBackTheSame) {
-    std::array<int, 2> paintings{};  // Red, green
-    const auto painted = [&](Color color, int& count) {
-        return Texture::OnDemand(8, 8, [&count, color] {
-            ++count;
-            return Image(8, 8, color);
-        });
-    };
-    AddSquare({-1, 0, 0}, Material::Unlit(Color::White, painted(Red, paintings[0])));
-    Node& hidden = AddSquare({1, 0, 0}, Material::Unlit(Color::White, painted(Green, paintings[1]))).Self();
-    Node& kept = AddSquare({1, 2, 0}, Material::Unlit(Color::White, Texture::Create(Image(8, 8, Blue)))).Self();
+    std::array<int, 3> paintings{};  // Of the first two, and of one that is drawn all along
+    const std::array<TexturePtr, 3> textures{
+        Texture::OnDemand(8, 8, [&] { return ++paintings[0], Image(8, 8, Red); }),
+        Texture::OnFirstDraw(8, 8, [&](bool) { return ++paintings[1], std::optional(Image(8, 8, Green)); }),
+        Texture::Create(Image(8, 8, Blue))};
+    const std::array places{Vec3{-2, 0, 0}, Vec3{0, 0, 0}, Vec3{2, 0, 0}};
+    const std::array colors{Red, Green, Blue};
+    std::vector<Node*> squares;
+    for (int i = 0; i < 3; ++i)
+        squares.push_back(&AddSquare(places[i], Material::Unlit(Color::White, textures[i])).Self());
+    AddSquare({0, 2, 0},
+              Material::Unlit(Color::White, Texture::OnDemand(8, 8, [&] { return ++paintings[2], Image(8, 8, Red); })));
     // Painted on the spot, with no frame of holes, and once only though the CPU lets the pixels go.
     for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_TRUE(IsColor(SeenAt({-1, 0, 0}, Unready::Skip), Red));
-        EXPECT_TRUE(IsColor(SeenAt({1, 0, 0}, Unready::Skip), Green));
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsColor(SeenAt(places[i], Unready::Skip), colors[i]));
     }
-    EXPECT_EQ(paintings, (std::array{1, 1}));
+    EXPECT_EQ(paintings, (std::array{1, 1, 1}));
 
-    hidden.SetActive(false);
-    kept.SetActive(false);
+    for (Node* square : squares) square->SetActive(false);
     Graphics::DrawFrame(Unready::Wait);
     Graphics::ReleaseUndrawnTextures(1);
-    hidden.SetActive(true);
-    kept.SetActive(true);
-    EXPECT_TRUE(IsColor(SeenAt({1, 0, 0}, Unready::Skip), Green));
-    EXPECT_TRUE(IsColor(SeenAt({1, 2, 0}), Blue));
-    EXPECT_TRUE(IsColor(SeenAt({-1, 0, 0}), Red));
-    EXPECT_EQ(paintings, (std::array{1, 2}));
+    for (Node* square : squares) square->SetActive(true);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsColor(SeenAt(places[i]), colors[i]));
+    EXPECT_EQ(paintings, (std::array{2, 2, 1}));
 }
 
 TEST_F(PictureTest, BlendedSurfacesGoBackToFrontAndSolidsIgnoreAlpha) {

@@ -64,7 +64,9 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
     if (!CanUse(mesh) || !MaySee(mesh->LocalBounds(), toWorld)) return;
     DrawItem item = NewItem(mesh->LocalBounds(), toWorld);
     item.mesh = mesh;
-    AddSubmeshes(mesh->Data(), materials, std::move(item), Caster(*mesh));
+    const ThinnedIndices* distant = LooksSmall(item) ? Distant(*mesh) : nullptr;
+    item.thinned = distant != nullptr;
+    AddSubmeshes(mesh->Data(), materials, std::move(item), distant, Caster(*mesh));
 }
 
 void DrawList::AddPosedMesh(const Mesh& mesh, std::span<const Vec3> positions, std::span<const Vec3> normals,
@@ -74,18 +76,34 @@ void DrawList::AddPosedMesh(const Mesh& mesh, std::span<const Vec3> positions, s
     DrawItem item = NewItem(box, toWorld);
     item.castsOnlyWhenSeen = true;
     const MeshData& data = mesh.Data();
+    const ThinnedIndices* distant = LooksSmall(item) ? Distant(mesh) : nullptr;
     item.range.firstIndex = static_cast<std::uint32_t>(pass.indices.size());
-    AppendIndices(pass, data.indices);
+    AppendIndices(pass, distant ? distant->indices : data.indices);
     const auto casterFirstIndex = static_cast<std::uint32_t>(pass.indices.size());
-    const ShadowCaster* caster = Caster(mesh);
+    const ThinnedIndices* caster = Caster(mesh);
     if (caster) AppendIndices(pass, caster->indices);
     PackVertices(data, positions, normals, pass.vertices);
-    AddSubmeshes(data, materials, std::move(item), caster, casterFirstIndex);
+    AddSubmeshes(data, materials, std::move(item), distant, caster, casterFirstIndex);
 }
 
-const ShadowCaster* DrawList::Caster(const Mesh& mesh) {
+bool DrawList::LooksSmall(const DrawItem& item) const {
+    // The thinned copy strays up to 1 % of a thing's size, which at this share of the view is about a pixel.
+    constexpr float LargestShareOfView = 0.1f;
+    const float size = item.box.Transformed(item.toEye).Size().MaxComponent();
+    if (pass.view.orthographic) return size < LargestShareOfView * 2 * pass.view.halfSize.y;
+    return item.distance > pass.view.nearClip && size < LargestShareOfView * 2 * pass.view.halfSize.y * item.distance;
+}
+
+const ThinnedIndices* DrawList::Distant(const Mesh& mesh) {
+    if (!mesh.MustThinForDistance() || pass.unready == Unready::Wait || pass.thinningsLeft <= 0)
+        return mesh.ThinnedForDistance(false);
+    --pass.thinningsLeft;
+    return mesh.ThinnedForDistance();
+}
+
+const ThinnedIndices* DrawList::Caster(const Mesh& mesh) {
     if (pass.shadowDistance <= 0 || (submitter && !submitter->castShadows)) return nullptr;
-    if (const ShadowCaster* made = mesh.ThinnedShadowCaster(false)) return made;
+    if (const ThinnedIndices* made = mesh.ThinnedShadowCaster(false)) return made;
     if (pass.unready == Unready::Wait || pass.thinningsLeft <= 0) return nullptr;
     --pass.thinningsLeft;
     return mesh.ThinnedShadowCaster();
@@ -154,15 +172,15 @@ DrawItem DrawList::NewItem(const Bounds& box, const Affine& toWorld) const {
 }
 
 void DrawList::AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item,
-                            const ShadowCaster* caster, std::uint32_t casterFirstIndex) {
+                            const ThinnedIndices* shown, const ThinnedIndices* caster, std::uint32_t casterFirstIndex) {
     if (item.toEye.right == Vec3::Zero && item.toEye.up == Vec3::Zero) return;
     const bool shadows = pass.shadowDistance > 0;
     const std::uint32_t firstIndex = item.range.firstIndex;
+    const std::size_t indexCount = shown ? shown->indices.size() : mesh.indices.size();
     for (int i = 0; i < mesh.SubmeshCount() && !materials.empty(); ++i) {
-        const Submesh range = mesh.SubmeshAt(i);
+        const Submesh range = shown ? shown->runs[i] : mesh.SubmeshAt(i);
         item.material = materials[std::min<std::size_t>(i, materials.size() - 1)];
-        if (!item.material || range.indexCount == 0 || range.firstIndex + range.indexCount > mesh.indices.size())
-            continue;
+        if (!item.material || range.indexCount == 0 || range.firstIndex + range.indexCount > indexCount) continue;
         item.range = {firstIndex + range.firstIndex, range.indexCount};
         item.mainTexture = MainTextureOf(*item.material, item.properties);
         item.castsShadow = shadows && item.IsOpaque() && (!submitter || submitter->castShadows);

@@ -65,10 +65,15 @@ public:
 
 private:
     bool Prepare(const TexturePtr& texture);
-    const ShadowCaster* Caster(const Mesh& mesh);
-    /// With the thinned runs of a shadow caster, if any, which start at `casterFirstIndex`.
+    const ThinnedIndices* Caster(const Mesh& mesh);
+    /// Whether it shows so small that its copy thinned for distance looks the same.
+    bool LooksSmall(const DrawItem& item) const;
+    const ThinnedIndices* Distant(const Mesh& mesh);
+    /// The runs shown are those of `shown` when there is such a copy. With the thinned runs of a shadow caster, if
+    /// any, which start at `casterFirstIndex`.
     void AddSubmeshes(const MeshData& mesh, std::span<const MaterialPtr> materials, DrawItem item,
-                      const ShadowCaster* caster = nullptr, std::uint32_t casterFirstIndex = 0);
+                      const ThinnedIndices* shown = nullptr, const ThinnedIndices* caster = nullptr,
+                      std::uint32_t casterFirstIndex = 0);
     void AddBatch(const MaterialPtr& material, const TexturePtr& texture, std::span<const BatchVertex> vertices,
                   std::span<const std::uint32_t> indices);
     DrawItem NewItem(const Bounds& box, const Affine& toWorld) const;

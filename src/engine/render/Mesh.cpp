@@ -49,38 +49,65 @@ namespace {
 /// Fewer would gain little, and small things show their shape in their shadows.
 constexpr std::uint32_t LeastThinnedTriangles = 200;
 constexpr float ShadowKeptShare = 0.35f;
+constexpr float DistantKeptShare = 0.25f;
+/// A distant copy that keeps more than this is not worth a draw of its own.
+constexpr float MostDistantShare = 0.8f;
 /// Of the mesh's size.
-constexpr float LargestShadowError = 0.01f;
+constexpr float LargestError = 0.01f;
+
+std::vector<std::uint32_t> Simplified(const MeshData& data, std::span<const std::uint32_t> run, float keptShare) {
+    std::vector<std::uint32_t> thinned(run.size());
+    const std::size_t wanted = static_cast<std::size_t>(static_cast<float>(run.size() / 3) * keptShare) * 3;
+    thinned.resize(meshopt_simplify(thinned.data(), run.data(), run.size(), &data.positions[0].x, data.positions.size(),
+                                    sizeof(Vec3), wanted, LargestError, 0, nullptr));
+    return thinned;
+}
 
 /// A run joined over its seams, which a shadow does not have, and then thinned.
-std::vector<std::uint32_t> ThinnedRun(const MeshData& data, Submesh range) {
-    const std::span<const std::uint32_t> run(data.indices.data() + range.firstIndex, range.indexCount);
-    if (range.indexCount < LeastThinnedTriangles * 3) return {run.begin(), run.end()};
-    const float* positions = &data.positions[0].x;
+std::vector<std::uint32_t> ThinnedForShadow(const MeshData& data, std::span<const std::uint32_t> run) {
     std::vector<std::uint32_t> joined(run.size());
-    meshopt_generateShadowIndexBuffer(joined.data(), run.data(), run.size(), positions, data.positions.size(),
-                                      sizeof(Vec3), sizeof(Vec3));
-    std::vector<std::uint32_t> thinned(run.size());
-    const std::size_t wanted = static_cast<std::size_t>(static_cast<float>(run.size() / 3) * ShadowKeptShare) * 3;
-    thinned.resize(meshopt_simplify(thinned.data(), joined.data(), joined.size(), positions, data.positions.size(),
-                                    sizeof(Vec3), wanted, LargestShadowError, 0, nullptr));
+    meshopt_generateShadowIndexBuffer(joined.data(), run.data(), run.size(), &data.positions[0].x,
+                                      data.positions.size(), sizeof(Vec3), sizeof(Vec3));
+    return Simplified(data, joined, ShadowKeptShare);
+}
+
+std::vector<std::uint32_t> ThinnedInPlace(const MeshData& data, std::span<const std::uint32_t> run) {
+    return Simplified(data, run, DistantKeptShare);
+}
+
+using Thinning = std::vector<std::uint32_t> (*)(const MeshData&, std::span<const std::uint32_t>);
+
+std::unique_ptr<ThinnedIndices> Thinned(const MeshData& data, Thinning thin) {
+    auto thinned = std::make_unique<ThinnedIndices>();
+    for (int i = 0; i < data.SubmeshCount(); ++i) {
+        const Submesh range = data.SubmeshAt(i);
+        const std::span<const std::uint32_t> run(data.indices.data() + range.firstIndex, range.indexCount);
+        const std::vector<std::uint32_t> kept =
+            range.indexCount < LeastThinnedTriangles * 3 ? std::vector(run.begin(), run.end()) : thin(data, run);
+        thinned->runs.push_back(
+            {static_cast<std::uint32_t>(thinned->indices.size()), static_cast<std::uint32_t>(kept.size())});
+        thinned->indices.insert(thinned->indices.end(), kept.begin(), kept.end());
+    }
     return thinned;
 }
 
 }  // namespace
 
-const ShadowCaster* Mesh::ThinnedShadowCaster(bool make) const {
-    if (version != 1 || !make) return version == 1 ? shadowCaster.get() : nullptr;
-    if (shadowCaster) return shadowCaster.get();
-    const MeshData& data = Data();
-    shadowCaster = std::make_unique<ShadowCaster>();
-    for (int i = 0; i < data.SubmeshCount(); ++i) {
-        const std::vector<std::uint32_t> run = ThinnedRun(data, data.SubmeshAt(i));
-        shadowCaster->runs.push_back(
-            {static_cast<std::uint32_t>(shadowCaster->indices.size()), static_cast<std::uint32_t>(run.size())});
-        shadowCaster->indices.insert(shadowCaster->indices.end(), run.begin(), run.end());
-    }
+const ThinnedIndices* Mesh::ThinnedShadowCaster(bool make) const {
+    if (version != 1) return nullptr;
+    if (make && !shadowCaster) shadowCaster = Thinned(Data(), ThinnedForShadow);
     return shadowCaster.get();
+}
+
+const ThinnedIndices* Mesh::ThinnedForDistance(bool make) const {
+    if (version != 1) return nullptr;
+    if (make && !distantCopy) {
+        distantCopy = Thinned(Data(), ThinnedInPlace);
+        if (static_cast<float>(distantCopy->indices.size()) >
+            static_cast<float>(Data().indices.size()) * MostDistantShare)
+            *distantCopy = {};
+    }
+    return distantCopy && !distantCopy->runs.empty() ? distantCopy.get() : nullptr;
 }
 
 const MeshData& Mesh::Data() const {

@@ -60,8 +60,8 @@ struct GpuMesh;
 template <class T>
 class Lazy;
 
-/// Indices that cast much the same shadow as a mesh's own with fewer triangles, and each submesh's run of them.
-struct ShadowCaster {
+/// Indices that show much the same as a mesh's own with fewer triangles, and each submesh's run of them.
+struct ThinnedIndices {
     std::vector<std::uint32_t> indices;
     std::vector<Submesh> runs;
 };
@@ -88,7 +88,13 @@ public:
     /// For meshes that a shader moves.
     void SetBounds(const Bounds& bounds) { customBounds = bounds; }
     /// Made when first asked with `make`. Null for a mesh that has been changed, since it may change every frame.
-    const ShadowCaster* ThinnedShadowCaster(bool make = true) const;
+    /// Thinned across its seams, since a shadow has none.
+    const ThinnedIndices* ThinnedShadowCaster(bool make = true) const;
+    /// For where it shows small. Thinned only within its seams, so that its colours and creases stay. Made when first
+    /// asked with `make`; null for a mesh that has been changed, and for one that would keep most of its triangles.
+    const ThinnedIndices* ThinnedForDistance(bool make = true) const;
+    /// Whether asking for it with `make` would do the work.
+    bool MustThinForDistance() const { return version == 1 && !distantCopy; }
 
     explicit Mesh(std::shared_ptr<Lazy<MeshData>> content);
 
@@ -99,6 +105,7 @@ private:
     std::optional<Bounds> customBounds;
     mutable std::optional<Bounds> vertexBounds;
     mutable std::shared_ptr<GpuMesh> gpu;
-    mutable std::unique_ptr<ShadowCaster> shadowCaster;
+    mutable std::unique_ptr<ThinnedIndices> shadowCaster;
+    mutable std::unique_ptr<ThinnedIndices> distantCopy;  ///< Without runs when it would gain too little.
     unsigned version = 1;
 };

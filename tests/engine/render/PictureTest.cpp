@@ -1,4 +1,6 @@
 #include "engine/base/DataFiles.h"
+#include "engine/model/Primitives.h"
+#include "engine/model/Shape.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -100,6 +102,18 @@ TEST_F(PictureTest, AnUndrawnTextureLetsGoOfItsMemoryAndComesBackTheSame) {
     for (Node* square : squares) square->SetActive(true);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsColor(SeenAt(places[i]), colors[i]));
     EXPECT_EQ(paintings, (std::array{2, 2, 1}));
+}
+
+TEST_F(PictureTest, ADenseMeshThatShowsSmallIsDrawnFromAThinnedCopy) {
+    const MeshPtr ball = Mesh::Create(Shapes::Sphere(1, 32).ToMeshData());
+    Node& node = MeshRenderer::AddTo(stage.AddChild("Ball"), ball, Material::Lit(Red)).Self();
+    const auto whole = static_cast<int>(ball->Data().indices.size() / 3);
+    for (const auto& [z, thinned] : {std::pair{0.f, false}, {200.f, true}}) {
+        node.SetLocalPosition({0, 0, z});
+        Graphics::DrawFrame(Unready::Skip);
+        EXPECT_FALSE(IsColor(SeenAt({0, 0, z}, Unready::Skip), Color::Black, 40));
+        EXPECT_EQ(Graphics::Stats().triangles < whole, thinned) << z;
+    }
 }
 
 TEST_F(PictureTest, BlendedSurfacesGoBackToFrontAndSolidsIgnoreAlpha) {

@@ -107,7 +107,7 @@ TEST_F(RendererTest, AnUnseenFigureCastsNoShadowWhereAnUnseenThingDoes) {
 
 TEST_F(RendererTest, ADenseMeshCastsAThinnedShadowUntilItChanges) {
     const MeshPtr ball = Mesh::Create(Shapes::Sphere(5, 32).ToMeshData());
-    const ShadowCaster* caster = ball->ThinnedShadowCaster();
+    const ThinnedIndices* caster = ball->ThinnedShadowCaster();
     ASSERT_NE(caster, nullptr);
     ASSERT_EQ(caster->runs.size(), 1u);
     EXPECT_LT(caster->runs[0].indexCount, ball->Data().indices.size() / 2);

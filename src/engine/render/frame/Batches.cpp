@@ -8,9 +8,9 @@ namespace {
 using Items = std::span<const DrawItem*>;
 
 bool LookAlike(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.range.firstIndex == b.range.firstIndex && a.material == b.material &&
-           a.properties == b.properties && a.receivesShadow == b.receivesShadow && a.clip == b.clip &&
-           a.depthGroup == b.depthGroup && a.IsMirrored() == b.IsMirrored();
+    return a.mesh == b.mesh && a.range.firstIndex == b.range.firstIndex && a.thinned == b.thinned &&
+           a.material == b.material && a.properties == b.properties && a.receivesShadow == b.receivesShadow &&
+           a.clip == b.clip && a.depthGroup == b.depthGroup && a.IsMirrored() == b.IsMirrored();
 }
 
 void AppendInOrder(Items items, std::vector<Batch>& batches) {

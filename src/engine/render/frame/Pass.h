@@ -10,7 +10,8 @@
 struct DrawItem {
     MeshPtr mesh;  ///< Null when the triangles are in the pass's own lists.
     Submesh range;
-    Submesh shadowRange;  ///< Thinned, for the shadow map; none when the whole range casts.
+    Submesh shadowRange;   ///< Thinned, for the shadow map; none when the whole range casts.
+    bool thinned = false;  ///< Whether `range` is in the mesh's copy thinned for distance.
     MaterialPtr material;
     TexturePtr mainTexture;
     const PropertyBlock* properties = nullptr;  ///< Null when the renderer has none.

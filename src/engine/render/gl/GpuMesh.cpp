@@ -22,20 +22,27 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
         PackVertices(data, data.positions, data.normals, vertices);
         mesh.gpu->Upload(vertices, data.indices);
         mesh.gpu->version = mesh.version;
-        mesh.gpu->hasShadowIndices = false;
+        mesh.gpu->shadowIndices.isFilled = mesh.gpu->distantIndices.isFilled = false;
     }
     return *mesh.gpu;
 }
 
 void GpuMesh::BindForShadow(const Mesh& mesh) {
     Of(mesh).Bind();
-    GpuMesh& gpu = *mesh.gpu;
-    const ShadowCaster* caster = mesh.ThinnedShadowCaster(false);
-    if (!caster) return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.shadowIndexBuffer.Id());
-    if (std::exchange(gpu.hasShadowIndices, true)) return;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(caster->indices.size() * sizeof(std::uint32_t)),
-                 caster->indices.data(), GL_STATIC_DRAW);
+    mesh.gpu->shadowIndices.Bind(mesh.ThinnedShadowCaster(false));
+}
+
+void GpuMesh::BindForDistance(const Mesh& mesh) {
+    Of(mesh).Bind();
+    mesh.gpu->distantIndices.Bind(mesh.ThinnedForDistance(false));
+}
+
+void GpuMesh::ThinnedBuffer::Bind(const ThinnedIndices* thinned) {
+    if (!thinned) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.Id());
+    if (std::exchange(isFilled, true)) return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(thinned->indices.size() * sizeof(std::uint32_t)),
+                 thinned->indices.data(), GL_STATIC_DRAW);
 }
 
 void GpuMesh::Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices) {

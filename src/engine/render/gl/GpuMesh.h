@@ -13,10 +13,19 @@ struct GpuMesh {
     void Bind() const;
     /// The same with the mesh's thinned shadow caster for indices.
     static void BindForShadow(const Mesh& mesh);
+    /// The same with its copy thinned for distance.
+    static void BindForDistance(const Mesh& mesh);
 
     GlName vertexBuffer{GlName::Kind::Buffer};
     GlName indexBuffer{GlName::Kind::Buffer};
     unsigned version = 0;
-    GlName shadowIndexBuffer{GlName::Kind::Buffer};
-    bool hasShadowIndices = false;
+    struct ThinnedBuffer {
+        /// Binds it, filled first if need be; leaves the mesh's own indices bound when there is no thinned copy.
+        void Bind(const ThinnedIndices* thinned);
+
+        GlName buffer{GlName::Kind::Buffer};
+        bool isFilled = false;
+    };
+    ThinnedBuffer shadowIndices;
+    ThinnedBuffer distantIndices;
 };

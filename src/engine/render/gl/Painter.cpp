@@ -210,12 +210,14 @@ void Painter::DrawBatch(const Batch& batch, const Stage& stage) {
 
     Switch(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(item.IsMirrored() ? GL_CCW : GL_CW);
-    const bool thinned = stage.depthOnly && item.shadowRange.indexCount > 0;
-    const Submesh range = thinned ? item.shadowRange : item.range;
+    const bool thinnedShadow = stage.depthOnly && item.shadowRange.indexCount > 0;
+    const Submesh range = thinnedShadow ? item.shadowRange : item.range;
     if (!item.mesh) {
         stream.Bind();
-    } else if (thinned) {
+    } else if (thinnedShadow) {
         GpuMesh::BindForShadow(*item.mesh);
+    } else if (item.thinned) {
+        GpuMesh::BindForDistance(*item.mesh);
     } else {
         GpuMesh::Of(*item.mesh).Bind();
     }

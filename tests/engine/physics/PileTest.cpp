@@ -187,6 +187,38 @@ TEST_F(PhysicsPile, SmallFastPiecesStayOnAThinPlate) {
     EXPECT_GT(Extent(pieces).min.y, 0.03f);
 }
 
+// Turned walls have boxes far larger than themselves, and discs lean on them and on each other at every angle.
+TEST_F(PhysicsPile, DiscsThrownIntoABowlOfLeaningWallsStayInIt) {
+    constexpr int Sides = 10;
+    constexpr float FloorRadius = 3, RimRadius = 4.5f, RimHeight = 2;
+    stage->AddChild("Floor", {0, -0.4, 0}).Add<Collider>().SetCylinder(FloorRadius + 0.4f, 0.8f);
+    for (int i = 0; i < Sides; ++i) {
+        Node& side = stage->AddChild("Side", {}, {0, 360.f * float(i) / Sides, 0});
+        const float lean = std::atan2(RimRadius - FloorRadius, RimHeight) * Math::RadToDeg;
+        side.AddChild("Wall", {0, 0, FloorRadius}, {lean, 0, 0}).Add<Collider>().SetBox({3, 2.5, 0.4}, {0, 1.25, 0.2});
+    }
+    Rng rng(5);
+    Bodies discs;
+    for (int i = 0; i < 60; ++i) {
+        Node& disc = stage->AddChild("Disc", rng.InSphere() * 2 + Vec3::Up * (3 + 0.05f * i));
+        disc.SetLocalRotation(rng.Rotation()).Add<Collider>().SetCylinder(i % 2 ? 0.35f : 0.5f, 0.2f, ColliderAxis::Z);
+        discs.push_back(&disc.Add<Rigidbody>().SetVelocity(rng.InSphere()));
+    }
+    // The walls' inner faces make a polygon about the circle that they touch.
+    const float corner = 1 / Math::CosDeg(180.f / Sides);
+    const auto inside = [&] {
+        for (const Rigidbody* disc : discs) {
+            const Vec3 at = disc->Self().LocalPosition();
+            // One that lands flat may dip into the floor for a step.
+            EXPECT_GT(at.y, -0.05f);
+            EXPECT_LT(Vec2(at.x, at.z).Length(), (FloorRadius + (RimRadius - FloorRadius) * at.y / RimHeight) * corner);
+        }
+    };
+    EXPECT_TRUE(Settles(discs, 10, inside));
+    // Lying flat on the floor they are 0.1 above it.
+    EXPECT_GT(Extent(discs).min.y, 0.09f);
+}
+
 TEST_F(PhysicsPile, AnIdleSceneCostsAlmostNothing) {
     for (int i = 0; i < 400; ++i) AddBox(Vec3(i % 20, 0, i / 20), Vec3::One).SetTrigger(i % 40 == 0);
     Rigidbody& cube = AddCube({5, 1, 5});

@@ -1,4 +1,5 @@
 #include "KitchenTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/inventory/SalatFood.h"
 #include "game/kitchen/food/FoodCatalogue.h"
 #include "game/kitchen/food/PickBox.h"
@@ -44,6 +45,9 @@ TEST_F(FoodTest, ASwappedFoodKeepsItsProgressAndEverySliceLandsInTheDish) {
     EXPECT_EQ(slices.size(), 11);
     for (const Substance* slice : slices)
         EXPECT_TRUE(ServingDish::Required().GetBounds().Contains(slice->Self().Position()));
+    // Before the phase fixes them all, each has fixed itself where it came to rest.
+    driver->Wait(1);
+    for (const Substance* slice : slices) EXPECT_FALSE(slice->Self().Get<Rigidbody>());
 
     ASSERT_TRUE(hand.TapButton("Next"));
     driver->Wait(1);

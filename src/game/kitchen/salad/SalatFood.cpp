@@ -13,8 +13,33 @@ constexpr float PieceMass = 100;
 constexpr float SlidingSeconds = 2;
 /// How much of its throw a slice may go sideways, and how fast it topples, in radians a second.
 constexpr float Scatter = 0.9f, Topple = 3;
+/// A slice has come to rest once it has been asleep, or slower than these (units and radians a second), for so many
+/// steps in a row: as long as the physics waits before it lets a lone body sleep.
+constexpr float StillSpeed = 0.1f, StillSpin = 0.5f;
+constexpr int StillSteps = 30;
 
 }  // namespace
+
+void Slice::OnCreate() {
+    body = Self().Get<Rigidbody>();
+    substance = Self().Get<Substance>();
+}
+
+void Slice::OnPhysicsStep() {
+    if (!body) return SetEnabled(false);
+    stillSteps = IsStill() ? stillSteps + 1 : 0;
+    if (stillSteps < StillSteps) return;
+    body->Remove();
+    SetEnabled(false);
+}
+
+bool Slice::IsStill() const {
+    const bool slow = body->Velocity().Length() < StillSpeed && body->AngularVelocity().Length() < StillSpin;
+    if (!slow && !body->IsSleeping()) return false;
+    // One that floats in soup drifts on, and one that has stopped on the board or a rim may yet fall.
+    const ISurvDish* dish = ISurvDish::Current();
+    return !(substance && substance->IsFloating()) && dish && dish->GetBounds().Contains(Self().Position());
+}
 
 void Food::OnCreate() {
     BoxedFood::OnCreate();
@@ -52,6 +77,7 @@ void Food::Drop(Node& piece) {
     collider.SetEnabled(true);
     Tween::Call(collider, SlidingSeconds, [&collider, grip = midFricMat] { collider.SetMaterial(grip); });
     piece.Add<Substance>();
+    piece.Add<Slice>();
 }
 
 void Food::FreezeParts() {

@@ -4,8 +4,23 @@
 #include "game/kitchen/food/BoxedFood.h"
 
 class Rigidbody;
+class Substance;
 
 namespace Salat {
+
+/// A fallen slice. Once it has lain still in the dish for a moment it fixes itself where it lies: while slices keep
+/// landing the pile under them never sleeps, and each slice in it would go on costing as much as one that is moving.
+class Slice : public Component {
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    bool IsStill() const;
+
+    Ref<Rigidbody> body;
+    Ref<Substance> substance;
+    /// Steps in a row that it has lain still.
+    int stillSteps = 0;
+};
 
 /// A food to chop. It is made of ready-cut slices, and is fed along its own -z.
 class Food : public BoxedFood {

@@ -16,6 +16,9 @@ public:
     void SetBackButtonActive(bool active) { backButton->SetIsClickable(active); }
     Ref<CustomButton> BackButton() const { return backButton; }
 
+    /// How opaque the backdrop is once it has faded in.
+    static constexpr float BackdropAlpha = 0.85f;
+
     Ref<CustomButton> backButton;
     Ref<UiImage> bg;
 

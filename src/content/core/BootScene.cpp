@@ -1,6 +1,7 @@
 #include "content/core/BootScene.h"
 
 #include "content/core/ui/Controls.h"
+#include "content/core/ui/TitleRoom.h"
 #include "content/kit/Palette.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/boot/GameInit.h"
@@ -22,17 +23,7 @@ void AddCurtain(Node& screen) {
 
 /// A window between two lanterns, over the wainscot and the counter.
 void AddRoom(Node& screen) {
-    constexpr float CounterTop = 520, RailTop = 700;
-    const auto band = [&](float top, float height, Color color) {
-        Ui::Patch(screen, Ui::At(Anchor::Bottom, {0, top - height / 2}, {1200, height}), color, 8);
-    };
-    Ui::Backdrop(screen, Palette::Wall.Darker(0.08f), Palette::Wall.Lighter(0.3f));
-    Ui::Picture(screen, Ui::At({0, 250}, 860), "core/window");
-    for (const float x : {-450.f, 450.f}) Ui::Picture(screen, Ui::At({x, 560}, {220, 480}), "core/lantern");
-    band(RailTop, RailTop - CounterTop + 20, Palette::Wainscot);
-    band(RailTop, 34, Palette::DarkWood);
-    band(CounterTop, CounterTop + 20, Palette::Counter);
-    for (const float plank : {400.f, 130.f}) band(plank, 6, Palette::Grain);
+    Ui::Picture(Ui::TitleRoom(screen), Ui::At({0, 250}, 860), "core/window");
 }
 
 void AddLogo(Node& screen) {

@@ -33,3 +33,7 @@ UiImage& FestiveBackdrop(AnyNode parent, Color top, Color bottom) {
             bottom.Lighter(0.08f));
     return backdrop;
 }
+
+Node& FestiveDressing(UiImage& backdrop) {
+    return *backdrop.Self().Find("Dressing");
+}

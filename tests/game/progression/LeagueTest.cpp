@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/world/Eye.h"
 #include "game/progression/ProgressionTest.h"
@@ -100,14 +101,18 @@ TEST_F(LeagueTest, APromotionIgnoresTheBackKeyAndSurvivesAQuit) {
     EXPECT_FALSE(League().IsPlayerLevelUpgraded());
 }
 
-TEST_F(LeagueTest, TheWorldBehindTheShadeLosesItsShadowsOnlyWhileItShows) {
+TEST_F(LeagueTest, TheWorldBehindTheWallIsNotDrawnAndLosesItsShadowsOnlyWhileItShows) {
     StartAfterUpgrades(0);
     const float& shadows = Eye::Instance().MainCamera().shadowDistance;
     Open(TypeScreen::CITY_SCREEN, 3);
     const float inCity = shadows;
     ASSERT_GT(inCity, 0);
+    driver->Picture();
+    const int cityTriangles = Graphics::Stats().triangles;
     Open(TypeScreen::LEADER_BOARD_SCREEN, 1);
     EXPECT_EQ(shadows, 0);
+    driver->Picture();
+    EXPECT_LT(Graphics::Stats().triangles, cityTriangles / 10);
     hand.Back();
     driver->Wait(3);
     EXPECT_EQ(Screen(), TypeScreen::CITY_SCREEN);

@@ -15,6 +15,8 @@ std::string UpgradeButtonPath(RoomItemType type);
 
 /// The room's controls, its income panel, its bar and the curtain.
 void AddRoomScreens(MainScene& scene);
+/// The room's title card, which hides it while it is built and taken down.
+void AddRoomCurtain(MainScene& scene);
 /// Tips, offline income, the kitchen's announcement and the idle present.
 void AddIdleRewardScreens(MainScene& scene);
 void AddRoomTutorials(MainScene& scene);

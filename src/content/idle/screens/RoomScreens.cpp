@@ -7,7 +7,6 @@
 #include "game/idle/income/CollectButton.h"
 #include "game/idle/income/WidgetIdleMoney.h"
 #include "game/idle/progress/WidgetIdleProgress.h"
-#include "game/idle/room/BlackScreen.h"
 #include "game/idle/room/ScreenRoom.h"
 #include "game/screens/ads/AdsMediator.h"
 
@@ -106,20 +105,11 @@ void AddProgressBar(MainScene& scene) {
     widget._moneyParticlesPrefab = FlyingIcons::Star;
 }
 
-void AddCurtain(MainScene& scene) {
-    auto& curtain = scene.AddElement<BlackScreen>(UiLayer::System, "BlackScreen");
-    curtain.Self().SetSiblingIndex(0);
-    curtain.Self().Add<CanvasGroup>();
-    Backdrop(curtain, Color::Hex(0x27407A), UiColor::Night);
-    curtain._preloaderImage = Picture(curtain, At({0, 60}, 260), "idle/maki").Self();
-    LocalTitle(curtain, At({0, -170}, {700, 120}), "room_opening", 84, UiColor::Cream);
-}
-
 }  // namespace
 
 void AddRoomScreens(MainScene& scene) {
     AddScreen(scene);
     AddIncomePanel(scene);
     AddProgressBar(scene);
-    AddCurtain(scene);
+    AddRoomCurtain(scene);
 }

@@ -3,6 +3,7 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
 #include "content/progression/league/Cups.h"
+#include "content/progression/league/LeagueBackdrop.h"
 #include "engine/ui/RectMask.h"
 #include "game/progression/league/LeaderBoardPopup.h"
 #include "game/progression/league/LeaderBoardTutorial.h"
@@ -135,7 +136,7 @@ LeaderBoardPopup& AddPopup(MainScene& scene) {
 void AddLeagueScreen(MainScene& scene, LeagueCompletePresent& present) {
     auto& screen =
         scene.AddElement<ScreenLeaderBoard>(UiLayer::Menus, "ScreenLeaderBoard", {TypeScreen::LEADER_BOARD_SCREEN});
-    screen.bg = Shade(screen);
+    screen.bg = LeagueBackdrop(screen, ScreenLeaderBoard::BackdropAlpha);
     screen.backButton =
         IconButton<CustomButton>(screen, "Back", At(Anchor::TopLeft, {95, -98}, 124), Tone::Blue, "back");
     screen.backButton->reusable = screen.backButton->noShowingAnimation = true;

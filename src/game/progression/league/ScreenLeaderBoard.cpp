@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float ShadeAlpha = 0.85f;
 constexpr float FadeSeconds = 0.3f;
 
 void ReturnToCity() {
@@ -30,14 +29,14 @@ void ScreenLeaderBoard::OnCreate() {
 void ScreenLeaderBoard::Show(bool immediately) {
     fade.Kill();
     Tween::KillAll(backButton->Self());
-    bg->SetAlpha(immediately ? ShadeAlpha : 0);
+    bg->SetAlpha(immediately ? BackdropAlpha : 0);
     Self().SetActive(true);
     ShadeWorld(true);
     SetBackButtonActive(true);
     if (immediately) {
         backButton->Self().SetLocalScale(1);
     } else {
-        fade = Tween::Fade(*bg, ShadeAlpha, FadeSeconds);
+        fade = Tween::Fade(*bg, BackdropAlpha, FadeSeconds);
         Tween::Scale(backButton, 1, FadeSeconds);
     }
 }

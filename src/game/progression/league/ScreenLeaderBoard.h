@@ -6,7 +6,7 @@
 
 #include <optional>
 
-/// The shade behind the league's window, and the way back to the city.
+/// The backdrop behind the league's window, and the way back to the city.
 class ScreenLeaderBoard : public Component, public IScreenElement {
 public:
     void Show(bool immediately) override;
@@ -16,12 +16,15 @@ public:
     void SetBackButtonActive(bool active) { backButton->SetIsClickable(active); }
     Ref<CustomButton> BackButton() const { return backButton; }
 
+    /// How opaque the backdrop is once it has faded in.
+    static constexpr float BackdropAlpha = 0.85f;
+
     Ref<CustomButton> backButton;
     Ref<UiImage> bg;
 
 private:
     void OnCreate() override;
-    /// The world shows only faintly through the shade, and is drawn there without shadows.
+    /// The world shows through the backdrop only while it fades, and is drawn there without shadows.
     void ShadeWorld(bool shaded);
 
     Tween fade;

@@ -6,7 +6,7 @@
 Tween MoneyParticlePart::Flight(Vec3 targetPosition, float duration) {
     if (!swingX) return Tween::Move(this, targetPosition, duration);
     // Early on the way, so that the icons are out at the side before they rise past a title.
-    Vec3 swing = Vec3::Lerp(Self().Position(), targetPosition, 0.4f);
+    Vec3 swing = Vec3::Lerp(Self().Position(), targetPosition, 0.3f);
     swing.x = *swingX;
     return Tween::Path(this, {swing, targetPosition}, duration, PathType::Smooth);
 }

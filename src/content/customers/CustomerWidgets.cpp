@@ -64,7 +64,8 @@ void BuildMoney(Node& root) {
     coin.startSpeed = {350, 600};
     coin.drag = 7;
     coin.startSize = 90;
-    coin.sizeOverLife = {{0, 0.3}, {0.1, 1.15}, {0.18, 1}, {0.85, 1}, {1, 0.5}};
+    // Smaller all the way to the counter, so that the stream does not lie over its figure and the rows above it.
+    coin.sizeOverLife = {{0, 0.3}, {0.1, 1.15}, {0.18, 1}, {0.62, 1}, {1, 0.3}};
 }
 
 void BuildEmoji(Node& root) {
@@ -95,8 +96,9 @@ void RegisterRatingContent() {
     Resources::RegisterTemplate("Rating/Burst", [](Node& root) {
         Effects::StarBurst(root, 150).ForEach([](ParticleSystem& layer) { layer.realTime = true; });
     });
-    Resources::RegisterTemplate("Rating/Confetti",
-                                [](Node& root) { Effects::Confetti(root.AddChild("Paper", {0, -3, 8}), 5); });
+    Resources::RegisterTemplate("Rating/Confetti", [](Node& root) {
+        Effects::Confetti(root.AddChild("Paper", {0, -3, 8}), 5);
+    });
     // It is placed lying on its back, so the ring turns upright again.
     Resources::RegisterTemplate("Effects/RollLanding", [](Node& root) {
         Effects::SparkleBurst(root, 2.4f, Palette::Rice);

@@ -2,6 +2,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/ui/Ui.h"
 #include "content/screens/result/CoinHop.h"
+#include "engine/render/Screen.h"
 #include "game/customers/rating/MoneyParticlePart.h"
 
 #include "game/idle/income/Money.h"
@@ -12,13 +13,19 @@ namespace {
 
 /// From spawning to arrival, and how much of that is the flight.
 constexpr float LifeSeconds = 1.5f, FlightSeconds = 0.5f;
+/// Coins and crystals for the wallet, in the top right corner, gather well above the figure that they come from and
+/// swing out near the right edge on their way up, and so pass beside the ribbons and titles in the middle of a screen.
+constexpr float WalletRise = 90, WalletSwingX = Screen::Width - 100;
 
-void BuildFlyingIcon(Node& root, std::string_view icon) {
-    Put(root, Sized(0)).Add<MoneyParticlePart>();
-    CoinHop& hop = Picture(root, Sized(92), icon).Self().Add<CoinHop>();
+void BuildFlyingIcon(Node& root, std::string_view icon, bool forWallet) {
+    Put(root, Sized(0)).Add<MoneyParticlePart>().swingX = forWallet ? std::optional(WalletSwingX) : std::nullopt;
+    Node& picture = Picture(root, Sized(92), icon).Self();
+    CoinHop& hop = picture.Add<CoinHop>();
+    if (forWallet) hop.rise = WalletRise;
     hop.outSeconds = LifeSeconds - FlightSeconds;
     hop.backSeconds = FlightSeconds * 0.8f;
-    ParticleSystem& glints = Effects::Sparkles(root.AddChild("Glints"), 70);
+    // They go with the picture, so as not to stay behind over the figure that it came from.
+    ParticleSystem& glints = Effects::Sparkles(picture.AddChild("Glints"), 70);
     glints.duration = LifeSeconds;
 }
 
@@ -33,8 +40,8 @@ void BuildPopUp(Node& root) {
 }  // namespace
 
 void RegisterFlyingIcons() {
-    Resources::RegisterTemplate(FlyingIcons::Coin, [](Node& root) { BuildFlyingIcon(root, "coin"); });
-    Resources::RegisterTemplate(FlyingIcons::Crystal, [](Node& root) { BuildFlyingIcon(root, "crystal"); });
-    Resources::RegisterTemplate(FlyingIcons::Star, [](Node& root) { BuildFlyingIcon(root, "star"); });
+    Resources::RegisterTemplate(FlyingIcons::Coin, [](Node& root) { BuildFlyingIcon(root, "coin", true); });
+    Resources::RegisterTemplate(FlyingIcons::Crystal, [](Node& root) { BuildFlyingIcon(root, "crystal", true); });
+    Resources::RegisterTemplate(FlyingIcons::Star, [](Node& root) { BuildFlyingIcon(root, "star", false); });
     Resources::RegisterTemplate(FlyingIcons::PopUp, BuildPopUp);
 }

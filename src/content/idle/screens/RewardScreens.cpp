@@ -26,7 +26,8 @@ void AddTipsScreen(MainScene& scene) {
     screen.dayText = LocalTitle(screen, At(Anchor::Top, {0, -510}, {900, 90}), "tips_day", 60, UiColor::Cream);
     screen.bankSpawnPos = ModelStand(screen, "JarStand", At({0, -200}, 0), 82, 14);
     screen.bank = "Tips/Jar";
-    screen.moneySpawnPos = Group(screen, "CoinSource", At({0, 260}, 0));
+    // The coins spring out of the jar's glass, and have room there to gather below the titles.
+    screen.moneySpawnPos = Group(screen, "CoinSource", At({0, -40}, 0));
     screen.moneyCountText = Amount(screen, At({0, -340}, {600, 140}), "coin", "0");
     LocalTitle(screen, At({0, -460}, {900, 70}), "tips_bonus", 46, UiColor::Gold);
     screen.collectButton = GameButton(screen, "CollectTips", GoPlace, Tone::Green, "idle_collect");

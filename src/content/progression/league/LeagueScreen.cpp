@@ -90,7 +90,7 @@ void BuildWindow(WidgetLeaderBoard& widget) {
 }
 
 void AddPopupCups(LeaderBoardPopup& popup, Node& card) {
-    Node& stand = Group(card, "Cups", At({0, 230}, 420));
+    Node& stand = Group(card, "Cups", At({0, 260}, 420));
     Rays(stand, Sized(760), UiColor::Gold, 20);
     popup.popupElements.push_back(RectTransform::Of(stand));
     for (int league = 0; league < Cups::Count; ++league) {
@@ -99,12 +99,12 @@ void AddPopupCups(LeaderBoardPopup& popup, Node& card) {
         popup.flares.push_back(Cups::AddPicture(cup, league));
     }
 
-    popup.okCircle = Patch(stand, At({190, -150}, 140), Tone::Green.face).Box();
+    popup.okCircle = Patch(stand, At({190, -130}, 140), Tone::Green.face).Box();
     popup.okIcon = Picture(popup.okCircle, Sized(100), "check");
 }
 
 void AddNextLeagues(LeaderBoardPopup& popup, Node& card) {
-    Node& next = Group(card, "NextLeague", At({0, -75}, {800, 90}));
+    Node& next = Group(card, "NextLeague", At({0, -185}, {800, 90}));
     popup.popupElements.push_back(RectTransform::Of(next));
     for (int league = 1; league < Cups::Count; ++league) {
         popup.leaguesOpen.push_back(LocalLabel(next, Fill(), Cups::NameKey(league) + "_open", 58).Self());
@@ -118,7 +118,9 @@ LeaderBoardPopup& AddPopup(MainScene& scene) {
     Localize(Ribbon(card, At(Anchor::Top, {0, -20}, {1020, 170}), ""), "league_complete");
     AddNextLeagues(popup, card);
 
-    UiImage& well = Patch(card, At({0, -215}, {760, 140}), UiColor::Well, 40);
+    // The prize lies between the cup and the next league, so that its coins gather over the cup's foot and fly off
+    // to the wallet above, clear of every line of text.
+    UiImage& well = Patch(card, At({0, -20}, {760, 140}), UiColor::Well, 40);
     popup.popupElements.push_back(well.Box());
     popup.rewardsElementsParent = Row(well, "Rewards", Fill(), 20).Self();
     popup.rewardElementPrefab = "League/Reward";

@@ -40,7 +40,8 @@ AnimationClip BoxWiggle() {
 AnimationClip BoxOpen() {
     return AnimationClip("Open", 1.2f)
         .Squash("Box", {{0, 1}, {0.3, 0.7}, {0.42, 1.22, Ease::OutQuad}, {0.7, 1}})
-        .Move("Lid", {{0.32, {}}, {0.95, {0.9, 1.9, 0}, Ease::OutCubic}})
+        // The lid pops up no higher than the title's foot and tumbles away off the right edge.
+        .Move("Lid", {{0.32, {}}, {0.55, {0.65, 0.2, 0}, Ease::OutQuad}, {0.95, {1.5, -0.15, 0}, Ease::InQuad}})
         .Turn("Lid", {{0.32, {}}, {0.95, {40, 90, -110}, Ease::OutQuad}})
         .Grow("Lid", {{0.7, 1}, {0.95, 0}})
         .Move("Body", {{0.8, {}}, {1.15, {0, -0.7, 0}, Ease::InBack}})
@@ -48,11 +49,21 @@ AnimationClip BoxOpen() {
         .Call(0.36f, [](Node& box) { box.Find("Confetti")->Require<ParticleSystem>().Play(); });
 }
 
+/// A wide, low fan, so that the paper flies out to the sides and falls before it reaches the title over the box.
+void AddConfetti(Node& node) {
+    constexpr float Drag = 3.5f;
+    ParticleSystem& paper = Effects::Confetti(node, 1.4f).OnDemand();
+    paper.shape = ParticleShape::Cone(75, 0.14f);
+    paper.startSpeed = {0.55f * Drag, 1.4f * Drag};
+    paper.drag = Drag;
+    paper.gravity = 3.6f;
+}
+
 void BuildGiftBox(Node& root) {
     Node& box = root.AddChild("Box").AddChild("Turned", {}, {0, 32, 0});
     AddModel(box, "Body", Treasures::GiftBody);
     AddModel(box, "Lid", Treasures::GiftLid, {0, Treasures::GiftRim, 0});
-    Effects::Confetti(root.AddChild("Confetti", {0, Treasures::GiftRim, 0}), 1.4f).OnDemand();
+    AddConfetti(root.AddChild("Confetti", {0, Treasures::GiftRim, 0}));
 
     AnimatorController controller;
     controller.Add(BoxDrop()).To("Wiggle");

@@ -7,11 +7,13 @@
 class CoinHop : public Component {
 public:
     float outSeconds = 0, backSeconds = 0;
+    /// The least height to which the picture is thrown; the spread above it is the same for all.
+    float rise = 10;
 
 protected:
     void OnStart() override {
         static Rng& scatter = RunStatic<Rng>();
-        const Vec3 spot(scatter.Range(-190, 190), scatter.Range(10, 190), 0);
+        const Vec3 spot(scatter.Range(-190, 190), scatter.Range(rise, rise + 180), 0);
         Self().SetLocalScale(0.4f);
         Tween::Sequence(this)
             .Append(Tween::LocalMove(this, spot, outSeconds).Ease(Ease::OutCubic))

@@ -1,7 +1,7 @@
 #include "content/core/ItemArt.h"
 
 #include "engine/render/Icon.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/inventory/Item.h"
 
 namespace {
@@ -9,7 +9,8 @@ namespace {
 constexpr int ShopIconSide = 264, ProgressIconSide = 576;
 constexpr Color LockedColor = Color::Hex(0xB99B78), SilhouetteColor = Color::Hex(0x27407A);
 
-void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {
+/// The model turned as the item's view says, centred and one unit along its longest side: what the icons frame.
+void BuildPose(Node& root, const std::string& modelPath, Vec3 rotation) {
     Node& fitted = root.AddChild("Fitted");
     Node& turned = fitted.AddChild("Turned", {}, rotation);
     Instantiate(Resources::Template(modelPath), turned).SetActive(true);
@@ -22,26 +23,60 @@ void BuildPresent(Node& root, const std::string& modelPath, Vec3 rotation) {
     fitted.SetLocalScale(1 / bounds.Size().MaxComponent());
 }
 
-std::string PresentPath(const Inventory::Item& item) {
-    return "Inventory/Presents/" + item.name;
+/// Every vertex under the node as a present stage sees it, in the root's space turned by `tilt`. The corners of a
+/// turned box would stand well clear of a round plate.
+Bounds SeenBounds(const Node& node, Quat tilt) {
+    const Affine tilted = Affine::TRS({}, tilt);
+    Bounds seen;
+    for (const MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Affine toSeen = tilted * renderer->Self().WorldMatrix();
+        for (const Vec3& position : renderer->mesh->Data().positions) seen.Encapsulate(toSeen.Point(position));
+    }
+    return seen;
+}
+
+/// Turns the pose so that a stage, which looks down by `PresentPitch`, sees it as the icon's camera does. Flat sides
+/// then catch the light as they do in the icon, and are not tipped away from it.
+Quat PresentTurn(float iconPitch) {
+    return Quat::Euler(PresentPitch - iconPitch, 0, 0) * Quat::Euler(0, -IconStyle{}.yaw, 0);
+}
+
+void BuildPresent(Node& root, const std::string& posePath, float iconPitch) {
+    Node& fitted = root.AddChild("Fitted");
+    Node& turned = fitted.AddChild("Turned");
+    turned.SetLocalRotation(PresentTurn(iconPitch));
+    Instantiate(Resources::Template(posePath), turned).SetActive(true);
+    const Quat tilt = Quat::Euler(-PresentPitch, 0, 0);
+    const Bounds seen = SeenBounds(turned, tilt);
+    const Vec2 size = seen.Size().XY();
+    if (size.x <= 0 || size.y <= 0) return;
+    turned.SetLocalPosition(-(tilt.Inverse() * seen.Center()));
+    fitted.SetLocalScale(std::min(PresentWidth / size.x, 1 / size.y));
+}
+
+std::string PosePath(const Inventory::Item& item) {
+    return "Inventory/Poses/" + item.name;
 }
 
 SpritePtr PictureOf(const Inventory::Item& item, int side, std::optional<Color> silhouette = {}) {
     const Inventory::Item::View& view = item.view;
     IconStyle style{.width = side, .height = side, .pitch = view.pitch, .silhouette = silhouette};
     if (view.crop < 1) style.frame = Bounds::FromCenter({0, (1 - view.crop) / 2, 0}, Vec3(1, 1, 0.2) * view.crop);
-    return Sprite::FromTexture(Icon::Of(PresentPath(item), style, item.model.Path()));
+    return Sprite::FromTexture(Icon::Of(PosePath(item), style, item.model.Path()));
 }
 
 }  // namespace
 
 void DeriveItemArt(Inventory::Item& item) {
     if (item.model.IsEmpty()) return;
-    const std::string path = PresentPath(item);
-    Resources::RegisterTemplate(path, [model = item.model.Path(), rotation = item.view.rotation](Node& root) {
-        BuildPresent(root, model, rotation);
+    const std::string pose = PosePath(item), present = "Inventory/Presents/" + item.name;
+    Resources::RegisterTemplate(pose, [model = item.model.Path(), rotation = item.view.rotation](Node& root) {
+        BuildPose(root, model, rotation);
     });
-    if (item.presentPrefabSoft.IsEmpty()) item.presentPrefabSoft = path;
+    Resources::RegisterTemplate(present,
+                                [pose, pitch = item.view.pitch](Node& root) { BuildPresent(root, pose, pitch); });
+    if (item.presentPrefabSoft.IsEmpty()) item.presentPrefabSoft = present;
 
     item.sprite = item.fillSprite = PictureOf(item, ProgressIconSide);
     item.progressSprite = PictureOf(item, ProgressIconSide, SilhouetteColor);

@@ -1,5 +1,7 @@
-#include "engine/render/Renderer.h"
+#include "content/core/ItemArt.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/inventory/Character.h"
+#include "game/core/inventory/ItemAssets.h"
 #include "game/core/inventory/Knife.h"
 #include "game/core/inventory/Plate.h"
 #include "game/core/level/LevelAssets.h"
@@ -109,5 +111,24 @@ TEST_F(CatalogueTest, AnOwnedPlateIsOnTheShelfAfterARestart) {
         Data().inventory.SetValue({});
         Win(plate.name);
         ExpectInPlay(plate.platePrefabSoft, "nigiri_glazed");
+    }
+}
+
+TEST_F(CatalogueTest, EveryPresentFillsItsFrameAsTheStageSeesIt) {
+    Start();
+    for (const Inventory::Item* item : ItemAssets::All()) {
+        if (item->model.IsEmpty()) continue;
+        const Node& present = Resources::Template("Inventory/Presents/" + item->name);
+        Node& seen = Instantiate(present, Vec3{}, Quat::Euler(-PresentPitch, 0, 0));
+        Bounds bounds;
+        for (const MeshRenderer* renderer : seen.GetAllInChildren<MeshRenderer>()) {
+            for (const Vec3& position : renderer->mesh->Data().positions) {
+                bounds.Encapsulate(renderer->Self().TransformPoint(position));
+            }
+        }
+        const Vec2 size = bounds.Size().XY();
+        EXPECT_NEAR(std::max(size.x / PresentWidth, size.y), 1, 0.001f) << item->name;
+        EXPECT_NEAR(bounds.Center().XY().Length(), 0, 0.001f) << item->name;
+        Destroy(seen);
     }
 }

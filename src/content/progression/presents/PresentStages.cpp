@@ -1,5 +1,6 @@
 #include "content/progression/presents/PresentStages.h"
 
+#include "content/core/ItemArt.h"
 #include "content/core/MainScene.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Models.h"
@@ -17,6 +18,8 @@ constexpr float BoxPixels = 420;
 constexpr float ItemPixels = 780;
 /// Far below the kitchen, out of the main camera's sight.
 constexpr Vec3 FilmingPlace{0, -5000, 0};
+/// How far the chest camera stands from whoever it films.
+constexpr float FilmingDistance = 6.5f;
 /// The present screens know by these names which knives have a flourish.
 constexpr std::pair<const char*, const char*> KnifeIdleClips[] = {
     {"K_Default", "Idle"},  {"K_Hunter", "HunterKnifeIdle"}, {"K_Samurai", "SamuraiIdle"},
@@ -110,7 +113,7 @@ void AddPresentShower(MainScene& scene) {
     shower.present = GiftBoxPath;
     shower.presentParticles = AddSparkles(stage.AddChild("Sparkles", {0, 0, 600}), 520);
     shower.presentBoxParent = Ui::ModelStand(stage, "Box", Ui::At({0, -40}, 0), BoxPixels);
-    shower.presentParent = AddTurntable(Ui::ModelStand(stage, "Item", Ui::At({0, 10}, 0), ItemPixels, 24));
+    shower.presentParent = AddTurntable(Ui::ModelStand(stage, "Item", Ui::At({0, 10}, 0), ItemPixels, PresentPitch));
     stage.SetActive(false);
 }
 
@@ -122,7 +125,9 @@ void AddChestRender(MainScene& scene) {
     render.spawnPos = stage.AddChild("SpawnPos", {0, 0, 10});
     render.presentParticles = AddSparkles(stage.AddChild("Sparkles", {0, 0, 11}), 0.8f);
 
-    auto& camera = stage.AddChild("ChestCamera", {0, 2.6, 4}).LookAt(render.spawnPos->Position()).Add<Camera>();
+    const Vec3 eye = Quat::Euler(PresentPitch, 0, 0) * Vec3{0, 0, -FilmingDistance};
+    Node& eyeNode = stage.AddChild("ChestCamera", render.spawnPos->LocalPosition() + eye);
+    auto& camera = eyeNode.LookAt(render.spawnPos->Position()).Add<Camera>();
     camera.role = Camera::Role::Extra;
     camera.fieldOfView = 24;
     camera.farClip = 20;

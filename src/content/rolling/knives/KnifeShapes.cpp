@@ -45,7 +45,11 @@ Shape HuntingKnife() {
     }
     side.insert(side.end(), {{-2.9, 2.05}, {-3.5, 2.05}});
     const auto bevel = [](Vec3 p) { return p.y - 0.55f - std::pow(Math::Max(p.z - 0.8f, 0), 2.f) * 0.17f; };
-    const Shape blade = Profile(side, 0.2f, 0.05f).Slice(Vec3::Forward, 0.8f).Paint(Color::Hex(0x5F7499), Gloss::Metal);
+    // Blued towards the spine, and bright steel towards the edge, so that it never reads as a dark slab.
+    const Shape blade = Profile(side, 0.2f, 0.05f)
+                            .Slice(Vec3::Forward, 0.8f)
+                            .Paint(BlueSteel, Gloss::Metal)
+                            .Fade({0, 0.7, 0}, {0, 1.9, 0}, Color::Hex(0x5F7499));
     const Shape groove = Box({0.23, 0.18, 3.4}, 0.08f, 1).Move(0, 1.2f, -1.1f).Paint(Palette::Indigo, Gloss::Metal);
     const Shape guard = Tube({{0, 0, -3.4}, {0, 0.6, -3.7}, {0, 2, -3.7}, {0, 2.7, -3.4}}, {0.2f, 0.33f, 0.2f});
     const Shape grip = Tube({{0, 1.4, -3.9}, {0, 1.45, -5.3}, {0, 1.2, -7}}, {0.46f, 0.6f, 0.46f}, 10)

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int ShopIconSide = 264, ProgressIconSide = 576;
 constexpr Color LockedColor = Color::Hex(0xB99B78), SilhouetteColor = Color::Hex(0x27407A);
+/// Round plates share an outline, so a locked one keeps a little of its light and shade to be known by.
+constexpr float LockedRelief = 0.35f;
 
 /// The model turned as the item's view says, centred and one unit along its longest side: what the icons frame.
 void BuildPose(Node& root, const std::string& modelPath, Vec3 rotation) {
@@ -59,9 +61,9 @@ std::string PosePath(const Inventory::Item& item) {
     return "Inventory/Poses/" + item.name;
 }
 
-SpritePtr PictureOf(const Inventory::Item& item, int side, std::optional<Color> silhouette = {}) {
+SpritePtr PictureOf(const Inventory::Item& item, int side, std::optional<Color> silhouette = {}, float relief = 0) {
     const Inventory::Item::View& view = item.view;
-    IconStyle style{.width = side, .height = side, .pitch = view.pitch, .silhouette = silhouette};
+    IconStyle style{.width = side, .height = side, .pitch = view.pitch, .silhouette = silhouette, .relief = relief};
     if (view.crop < 1) style.frame = Bounds::FromCenter({0, (1 - view.crop) / 2, 0}, Vec3(1, 1, 0.2) * view.crop);
     return Sprite::FromTexture(Icon::Of(PosePath(item), style, item.model.Path()));
 }
@@ -82,5 +84,5 @@ void DeriveItemArt(Inventory::Item& item) {
     item.progressSprite = PictureOf(item, ProgressIconSide, SilhouetteColor);
     if (!item.isInShop) return;
     item.shopSprite = PictureOf(item, ShopIconSide);
-    item.shopLockedSprite = PictureOf(item, ShopIconSide, LockedColor);
+    item.shopLockedSprite = PictureOf(item, ShopIconSide, LockedColor, LockedRelief);
 }

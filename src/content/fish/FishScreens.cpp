@@ -2,6 +2,7 @@
 
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
+#include "content/screens/Footer.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/fish/cleaning/ScreenFishCleaning.h"
@@ -32,8 +33,8 @@ void AddCleaningScreen(MainScene& scene) {
 /// A caption at the bottom of the screen, with a hand named "Finger" on a ring named "Circle" above it.
 CanvasGroup& AddHint(AnyNode screen, std::string name, const std::string& key) {
     Node& hint = Group(screen, std::move(name));
-    LocalTitle(hint, At(Anchor::Bottom, {0, 150}, {960, 130}), key);
-    Node& touch = Group(hint, "Touch", At(Anchor::Bottom, {200, 470}, 200));
+    LocalTitle(hint, At(Anchor::Bottom, Footer(0, 150), {960, 130}), key);
+    Node& touch = Group(hint, "Touch", At(Anchor::Bottom, Footer(200, 470), 200));
     Picture(touch, Sized(190), "ring").Self().name = "Circle";
     PointingHand(touch).Self().name = "Finger";
     auto& group = hint.Add<CanvasGroup>();

@@ -2,6 +2,7 @@
 
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
+#include "content/screens/Footer.h"
 #include "engine/animation/Animator.h"
 #include "game/kitchen/box/WidgetTutorialWokOpen.h"
 #include "game/kitchen/grating/WidgetTutorialRubbing.h"
@@ -57,7 +58,7 @@ void AddNoodleScreen(MainScene& scene) {
 
     auto& widget = scene.AddElement<WidgetNoodlesButton>(UiLayer::Hud, "WidgetNoodlesButton");
     CustomButton& next =
-        GameButton(widget, "Next", At(Anchor::Bottom, {0, 118}, {500, 160}), Tone::Green, "noodles_next");
+        GameButton(widget, "Next", At(Anchor::Bottom, Footer(0, 118), {500, 160}), Tone::Green, "noodles_next");
     next.noShowingAnimation = true;
     next.Self().SetLocalScale(0);
     widget.nextButton = next;

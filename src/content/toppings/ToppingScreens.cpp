@@ -1,6 +1,7 @@
 #include "content/toppings/ToppingScreens.h"
 
 #include "content/core/MainScene.h"
+#include "content/screens/Footer.h"
 #include "content/screens/OfferWidget.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +17,10 @@ namespace {
 constexpr Vec2 BarSize{720, 72};
 constexpr Place BarPlace = At(Anchor::Top, {-20, -250}, BarSize);
 constexpr Place TapHintPlace = At({0, 170}, {820, 130});
-constexpr Place NextPlace = At(Anchor::Bottom, {0, 108}, {500, 156});
+/// Built when the screen is, once the banner setting is known.
+Place NextPlace() {
+    return At(Anchor::Bottom, Footer(0, 108), {500, 156});
+}
 
 /// A smile on the bar at a share of its length, under a disc that dims it.
 void AddSmile(Node& bar, float share, std::string_view face, Ref<Node>& smile, Ref<UiImage>& damper) {
@@ -61,7 +65,7 @@ void BuildBoostLabel(Node& root) {
 void AddPourScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenPour>(UiLayer::Play, "ScreenPour", {TypeScreen::POUR_HUD});
     screen.salatAnchor = Group(screen, "SalatAnchor", At(Anchor::Top, {0, -250}, {560, 100}));
-    screen.holdtoPour = Picture(screen, At(Anchor::BottomLeft, {150, 150}, {190, 112}), "toppings/drag_loop");
+    screen.holdtoPour = Picture(screen, At(Anchor::BottomLeft, Footer(150, 150), {190, 112}), "toppings/drag_loop");
     screen.finger = Group(screen.holdtoPour, "Finger");
     PointingHand(screen.finger).Self().SetLocalScale(0.55f).name = "Hand";
     const auto loop = [](float seconds) {
@@ -69,7 +73,7 @@ void AddPourScreen(MainScene& scene) {
     };
     Animator::AddTo(*screen.finger, AnimationClip("Drag", 2.4f).Loop().Move("Hand", loop));
 
-    screen.nextButton = GameButton(screen, "Next", NextPlace, Tone::Green, "toppings_next");
+    screen.nextButton = GameButton(screen, "Next", NextPlace(), Tone::Green, "toppings_next");
     screen.nextButton->noShowingAnimation = true;
     screen.nextButton->Self().SetLocalScale(0);
     screen.Self().SetActive(false);
@@ -95,14 +99,15 @@ void AddPlateScreen(MainScene& scene) {
     HitArea(screen, "TapCatcher");
     AddTapHint(screen);
 
-    const Place face = Sized(NextPlace.sizeDelta.x, NextPlace.sizeDelta.y);
-    screen.nextButton = Group(screen, "Next", NextPlace).Add<CustomButton>();
+    const Place next = NextPlace();
+    const Place face = Sized(next.sizeDelta.x, next.sizeDelta.y);
+    screen.nextButton = Group(screen, "Next", next).Add<CustomButton>();
     screen.nextButton->noShowingAnimation = true;
     screen._activeButton = ButtonFace(screen.nextButton, "Active", face, Tone::Green, "toppings_next");
     screen._inactiveButton = ButtonFace(screen.nextButton, "Inactive", face, Tone::Muted, "toppings_next");
     for (const Ref<Node>& look : {screen._activeButton, screen._inactiveButton})
         Localize(TextOf(look), "toppings_next");
-    screen.adsMediator = OfferButton(screen, "PlateOffer", NextPlace, "toppings_take_plate");
+    screen.adsMediator = OfferButton(screen, "PlateOffer", NextPlace(), "toppings_take_plate");
     screen.Self().SetActive(false);
 }
 

@@ -73,9 +73,18 @@ View Framing(const Node& root, std::span<const Vec3> points, Quat rotation, cons
             distance + depths.max.z + size};
 }
 
+/// The silhouette's colour where the picture has this premultiplied colour: lighter where it is light, darker where
+/// it is dark, by up to `relief`.
+Color Embossed(const IconStyle& style, const Color& seen) {
+    const Color& fill = *style.silhouette;
+    const float light = seen.a > 0 ? (0.3f * seen.r + 0.59f * seen.g + 0.11f * seen.b) / seen.a : 0.5f;
+    const float shade = Math::Clamp(2 * light - 1, -1.f, 1.f) * style.relief;
+    const Color tone = shade > 0 ? fill.Lighter(shade) : fill.Darker(-shade);
+    return tone.WithAlpha(fill.a * seen.a);
+}
+
 Image Silhouette(Image image, const IconStyle& style) {
-    for (Pixel& pixel : image.pixels)
-        pixel = Pixel::From(style.silhouette->WithAlpha(style.silhouette->a * pixel.ToColor().a));
+    for (Pixel& pixel : image.pixels) pixel = Pixel::From(Embossed(style, pixel.ToColor()));
     Image result(style.width, style.height, style.background);
     result.Draw(image, 0, 0);
     return result;

@@ -16,6 +16,7 @@ struct IconStyle {
     float margin = 0.06f;  ///< Share of the picture left free on each side.
     Color background{0, 0, 0, 0};
     std::optional<Color> silhouette;  ///< Fills the outline with one colour.
+    float relief = 0;                 ///< How far the silhouette keeps the model's light and shade, from 0 to 1.
     std::optional<Bounds> frame;      ///< The part to show, in the root's space; all of it when absent.
 };
 

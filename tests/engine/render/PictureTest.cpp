@@ -156,6 +156,21 @@ TEST_F(PictureTest, AnIconFramesATemplateAndACameraFillsItsTexture) {
     EXPECT_TRUE(IsColor(camera.targetTexture->Pixels().At(32, 32), Red));
 }
 
+TEST_F(PictureTest, ASilhouetteInReliefKeepsTheModelsLightAndShade) {
+    Resources::RegisterTemplate("TwoTone", [&](Node& root) {
+        MeshRenderer::AddTo(root.AddChild("Light", {-1, 0, 0}), square, Material::Unlit(Color::White));
+        MeshRenderer::AddTo(root.AddChild("Dark", {1, 0, 0}), square, Material::Unlit(Color::Black));
+    });
+    const Image icon =
+        Icon::Render(Resources::Template("TwoTone"),
+                     {.width = 200, .height = 100, .pitch = 0, .yaw = 0, .silhouette = Green, .relief = 0.5f});
+    const Pixel one = icon.At(50, 50), other = icon.At(150, 50);
+    const Color light = Green.Lighter(0.5f), dark = Green.Darker(0.5f);
+    EXPECT_TRUE((IsColor(one, light) && IsColor(other, dark)) || (IsColor(one, dark) && IsColor(other, light)))
+        << +one.r << ", " << +one.g << " and " << +other.r << ", " << +other.g;
+    EXPECT_EQ(icon.At(100, 2).a, 0);
+}
+
 TEST_F(PictureTest, AnIconReleasesWhatWasBuiltOnlyForIt) {
     std::map<std::string, std::weak_ptr<Mesh>> meshes;
     for (const std::string path : {"Shown", "Played"}) {

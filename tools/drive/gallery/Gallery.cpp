@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <set>
 
 #include "drive/DriveError.h"
@@ -29,7 +30,8 @@ Image ScaledToWidth(const Image& image, int width) {
 }
 
 std::string AsFileName(std::string name) {
-    std::ranges::replace_if(name, [](unsigned char each) { return !std::isalnum(each) && each != '_'; }, '-');
+    std::ranges::replace_if(
+        name, [](unsigned char each) { return !std::isalnum(each) && each != '_'; }, '-');
     return name;
 }
 
@@ -129,7 +131,7 @@ void Gallery::Write(const ContactSheet& contactSheet, const std::string& name) {
     files.push_back(file);
 }
 
-Driver& Gallery::NewGame() {
+Driver& Gallery::NewGame(const std::string& config) {
     if (!ownOptions) {
         ownOptions = driver.CurrentOptions();
         ownOptions->now = Clock::UnixSeconds();
@@ -137,6 +139,10 @@ Driver& Gallery::NewGame() {
     auto home = std::make_unique<TemporaryFolder>();
     Options options = *ownOptions;
     options.home = home->Path();
+    if (!config.empty()) {
+        options.config = home->Path() / "config.json";
+        std::ofstream(options.config) << config;
+    }
     driver.Restart(options);
     scratchHome = std::move(home);
     driver.WaitForScreen("START_GAME");

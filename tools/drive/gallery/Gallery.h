@@ -43,8 +43,9 @@ public:
     void AddImage(const std::string& label, Image picture);
 
     /// A new game on a scratch save, on its start screen, to be staged or played at will. When the gallery is done, the
-    /// driver's own game is launched again.
-    Driver& NewGame();
+    /// driver's own game is launched again. A configuration, in the form of `config.json`, is laid over the shipped
+    /// one.
+    Driver& NewGame(const std::string& config = {});
 
 private:
     static constexpr int UsualColumns = 6, UsualCellSize = 280;

@@ -2,6 +2,7 @@
 
 #include "content/core/MainScene.h"
 #include "content/progression/FestiveBackdrop.h"
+#include "content/screens/Footer.h"
 #include "content/screens/OfferWidget.h"
 #include "game/progression/presents/LeagueCompletePresent.h"
 #include "game/progression/presents/ScreenGiveItem.h"
@@ -12,13 +13,19 @@ using namespace Ui;
 
 namespace {
 
-constexpr Place ButtonPlace = At(Anchor::Bottom, {0, 320}, MainButtonSize);
-constexpr Place DeclinePlace = At(Anchor::Bottom, {0, 150}, {460, 110});
+/// Built when the screen is, once the banner setting is known.
+Place ButtonPlace() {
+    return At(Anchor::Bottom, Footer(0, 320), MainButtonSize);
+}
+
+Place DeclinePlace() {
+    return At(Anchor::Bottom, Footer(0, 150), {460, 110});
+}
 
 void BuildGiftBoxScreen(GiftBoxScreen& screen, const std::string& titleKey, Tone tone) {
     BuildPresentScreen(screen, titleKey, tone);
-    screen.openPresentButton = GameButton(screen, "Open", ButtonPlace, Tone::Green, "present_open");
-    screen.adsMediator = OfferButton(screen, "Offer", ButtonPlace, "present_open");
+    screen.openPresentButton = GameButton(screen, "Open", ButtonPlace(), Tone::Green, "present_open");
+    screen.adsMediator = OfferButton(screen, "Offer", ButtonPlace(), "present_open");
 }
 
 /// No screen type shows it until it is composed into one.
@@ -26,9 +33,9 @@ void AddRewardItemScreen(MainScene& scene) {
     auto& screen = scene.AddElement<ScreenRewardItem>(UiLayer::Rewards, "ScreenRewardItem");
     BuildPresentScreen(screen, "present_reward_title", Tone::Pink);
     screen.rawImage = Picture(screen, Fill(), SpritePtr(), Color::White.WithAlpha(0));
-    screen.adsMediator = OfferButton(screen, "Offer", ButtonPlace, "present_get");
+    screen.adsMediator = OfferButton(screen, "Offer", ButtonPlace(), "present_get");
     screen.rewardButton = screen.adsMediator->takeOffer;
-    screen.dismissButton = GameLink(screen, "NoThanks", DeclinePlace, "offer_decline");
+    screen.dismissButton = GameLink(screen, "NoThanks", DeclinePlace(), "offer_decline");
 }
 
 }  // namespace
@@ -39,13 +46,13 @@ void BuildPresentScreen(PresentScreen& screen, const std::string& titleKey, Tone
     screen.topText = LocalTitle(screen, At({0, 640}, {980, 170}), titleKey, 112).Label();
     screen._presentName = LocalTitle(screen, At({0, 660}, {980, 170}), "", 112, UiColor::Gold);
     screen._presentTypeTitle = LocalTitle(screen, At({0, 535}, {900, 90}), "", 60);
-    screen.takePresentButton = GameButton(screen, "Take", ButtonPlace, Tone::Green, "present_take");
+    screen.takePresentButton = GameButton(screen, "Take", ButtonPlace(), Tone::Green, "present_take");
 }
 
 void AddPresentScreens(MainScene& scene) {
     auto& present = scene.AddElement<ScreenPresent>(UiLayer::Rewards, "ScreenPresent", {TypeScreen::PRESENT_HUD});
     BuildGiftBoxScreen(present, "present_title", Tone::Teal);
-    present.noThxButton = GameLink(present, "NoThanks", DeclinePlace, "offer_decline");
+    present.noThxButton = GameLink(present, "NoThanks", DeclinePlace(), "offer_decline");
 
     BuildPresentScreen(scene.AddElement<ScreenGiveItem>(UiLayer::Rewards, "ScreenGiveItem"), "present_bought_title",
                        Tone::Teal);

@@ -3,6 +3,7 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
 #include "content/progression/shop/ShopLists.h"
+#include "content/screens/Footer.h"
 #include "engine/ui/RectMask.h"
 #include "game/core/inventory/ItemAssets.h"
 #include "game/idle/camera/Drager.h"
@@ -79,8 +80,10 @@ void AddShopScreen(MainScene& scene) {
     // A plain colour is much cheaper to draw than a backdrop's gradient.
     UiImage& wall = Picture(screen, Fill(), SpritePtr(), UiColor::Well);
     wall.opaque = wall.raycastTarget = true;
-    screen.tabsParent = RectTransform::Of(
-        Group(Group(screen, "Pages", Fill({0, 0, 0, HeaderHeight})), "Strip", Fill().Pivot(Anchor::Left)));
+    // The lists end above the banner, so that their last shelf can always be scrolled into view.
+    const Insets pagesMargin{0, Footer(0, 0).y, 0, HeaderHeight};
+    screen.tabsParent =
+        RectTransform::Of(Group(Group(screen, "Pages", Fill(pagesMargin)), "Strip", Fill().Pivot(Anchor::Left)));
 
     Node& headers = AddHeader(screen);
     AddTab(screen, headers, "knives", "K_Default");

@@ -4,6 +4,7 @@
 #include "content/core/ui/Controls.h"
 #include "content/kit/Palette.h"
 #include "content/rolling/sheets/Sheets.h"
+#include "content/screens/Footer.h"
 #include "engine/animation/Animator.h"
 #include "game/rolling/hud/IngredientCollectItem.h"
 #include "game/rolling/hud/IngredientsContainer.h"
@@ -45,8 +46,8 @@ void AddPanel(MainScene& scene, Node& holder) {
     auto& panel = AddWidget<WidgetCollectIngredient>(scene, holder, "Ingredients", {TypeScreen::GAME_HUD});
     panel.itemPrefab = "Rolling/Hud/Ingredient";
     constexpr Vec2 RowSize{1040, ItemSize.y};
-    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Bottom, {0, 200}, RowSize), 14).Self();
-    panel._badMainPanelTransform = Row(panel, "Unwanted", At(Anchor::Bottom, {0, 385}, RowSize), 14).Self();
+    panel._goodMainPanelTransform = Row(panel, "Wanted", At(Anchor::Bottom, Footer(0, 200), RowSize), 14).Self();
+    panel._badMainPanelTransform = Row(panel, "Unwanted", At(Anchor::Bottom, Footer(0, 385), RowSize), 14).Self();
 }
 
 void AddBoost(MainScene& scene, Node& holder) {

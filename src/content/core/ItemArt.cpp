@@ -1,7 +1,7 @@
 #include "content/core/ItemArt.h"
 
 #include "engine/render/Icon.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/core/inventory/Item.h"
 
 namespace {
@@ -25,19 +25,6 @@ void BuildPose(Node& root, const std::string& modelPath, Vec3 rotation) {
     fitted.SetLocalScale(1 / bounds.Size().MaxComponent());
 }
 
-/// Every vertex under the node as a present stage sees it, in the root's space turned by `tilt`. The corners of a
-/// turned box would stand well clear of a round plate.
-Bounds SeenBounds(const Node& node, Quat tilt) {
-    const Affine tilted = Affine::TRS({}, tilt);
-    Bounds seen;
-    for (const MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh) continue;
-        const Affine toSeen = tilted * renderer->Self().WorldMatrix();
-        for (const Vec3& position : renderer->mesh->Data().positions) seen.Encapsulate(toSeen.Point(position));
-    }
-    return seen;
-}
-
 /// Turns the pose so that a stage, which looks down by `PresentPitch`, sees it as the icon's camera does. Flat sides
 /// then catch the light as they do in the icon, and are not tipped away from it.
 Quat PresentTurn(float iconPitch) {
@@ -49,8 +36,9 @@ void BuildPresent(Node& root, const std::string& posePath, float iconPitch) {
     Node& turned = fitted.AddChild("Turned");
     turned.SetLocalRotation(PresentTurn(iconPitch));
     Instantiate(Resources::Template(posePath), turned).SetActive(true);
+    // The corners of a turned box would stand well clear of a round plate, so every vertex is measured.
     const Quat tilt = Quat::Euler(-PresentPitch, 0, 0);
-    const Bounds seen = SeenBounds(turned, tilt);
+    const Bounds seen = Icon::SeenBounds(turned, tilt.Inverse());
     const Vec2 size = seen.Size().XY();
     if (size.x <= 0 || size.y <= 0) return;
     turned.SetLocalPosition(-(tilt.Inverse() * seen.Center()));

@@ -123,6 +123,12 @@ struct TemplatePainting {
 
 }  // namespace
 
+Bounds Icon::SeenBounds(const Node& root, Quat rotation) {
+    Bounds seen;
+    for (const Vec3& point : PointsOf(root, rotation)) seen.Encapsulate(rotation.Inverse() * point);
+    return seen;
+}
+
 Image Icon::Render(const Node& root, const IconStyle& style) {
     Painter* painter = Painter::Current();
     if (!painter) return {style.width, style.height, style.background};

@@ -29,5 +29,7 @@ Image Render(const Node& root, const IconStyle& style = {});
 /// borrowed, so nothing but the picture stays. The style's size is in reference pixels. A template that measures
 /// another while it is built names that one as `measured`, so that it is not built until that takes no waiting.
 TexturePtr Of(std::string path, const IconStyle& style = {}, std::string measured = {});
+/// The box that holds every vertex drawn under the root, relative to it, as a camera turned by `rotation` sees it.
+Bounds SeenBounds(const Node& root, Quat rotation);
 
 }  // namespace Icon

@@ -1,5 +1,6 @@
 #include "content/core/ItemArt.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Icon.h"
+#include "engine/render/Renderer.h"
 #include "game/core/inventory/Character.h"
 #include "game/core/inventory/ItemAssets.h"
 #include "game/core/inventory/Knife.h"
@@ -119,13 +120,9 @@ TEST_F(CatalogueTest, EveryPresentFillsItsFrameAsTheStageSeesIt) {
     for (const Inventory::Item* item : ItemAssets::All()) {
         if (item->model.IsEmpty()) continue;
         const Node& present = Resources::Template("Inventory/Presents/" + item->name);
-        Node& seen = Instantiate(present, Vec3{}, Quat::Euler(-PresentPitch, 0, 0));
-        Bounds bounds;
-        for (const MeshRenderer* renderer : seen.GetAllInChildren<MeshRenderer>()) {
-            for (const Vec3& position : renderer->mesh->Data().positions) {
-                bounds.Encapsulate(renderer->Self().TransformPoint(position));
-            }
-        }
+        // As the stage's camera, looking down, sees what is drawn.
+        Node& seen = Instantiate(present, Vec3{});
+        const Bounds bounds = Icon::SeenBounds(seen, Quat::Euler(PresentPitch, 0, 0));
         const Vec2 size = bounds.Size().XY();
         EXPECT_NEAR(std::max(size.x / PresentWidth, size.y), 1, 0.001f) << item->name;
         EXPECT_NEAR(bounds.Center().XY().Length(), 0, 0.001f) << item->name;

@@ -1,14 +1,30 @@
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/world/Eye.h"
 #include "game/idle/RoomTest.h"
 #include "game/idle/city/City.h"
 #include "game/idle/city/CityBuilder.h"
 #include "game/idle/progress/IdleProgress.h"
 #include "game/idle/progress/ScreenIdlePresent.h"
+#include "game/idle/room/BlackScreen.h"
 
 namespace {
 
 using enum RoomItemType;
 using UpgradeTest = RoomTest;
+
+TEST_F(UpgradeTest, TheCurtainFadesInFromClearEvenWhenItIsAlreadyUp) {
+    StartAsOwner();
+    BlackScreen& curtain = Element<BlackScreen>();
+    const CanvasGroup& group = curtain.Self().Require<CanvasGroup>();
+    Shower().ShowRoom(true);
+    for (int showing = 0; showing < 2; ++showing) {
+        driver->Wait(0.05);
+        EXPECT_LT(group.Alpha(), 0.5f) << showing;
+        driver->Wait(0.3);
+        EXPECT_FLOAT_EQ(group.Alpha(), 1) << showing;
+        curtain.Show(false);
+    }
+}
 
 TEST_F(UpgradeTest, APurchaseIsPaidOnceReportedAndSaved) {
     StartAsOwner(1, 200);

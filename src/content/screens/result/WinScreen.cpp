@@ -1,7 +1,6 @@
 #include "content/core/MainScene.h"
 #include "content/core/ui/Controls.h"
 #include "content/kit/Effects.h"
-#include "content/screens/Footer.h"
 #include "content/screens/Parts.h"
 #include "engine/ui/RectMask.h"
 #include "game/screens/win/ScreenWinGame.h"
@@ -89,8 +88,9 @@ void AddWinScreen(MainScene& scene) {
     screen.moneyIconProfit = IconOf(screen.profitPanel).Self();
     screen.moneyIconTemplate = MoneyIconPath;
 
-    screen.nextButton = GameButton<UiButton>(screen, "Next", At(Anchor::Bottom, Footer(0, 171), MainButtonSize),
-                                             Tone::Green, "win_next");
+    // It slides to its place when the screen shows, so the banner does not move it.
+    screen.nextButton =
+        GameButton<UiButton>(screen, "Next", At(Anchor::Bottom, {0, 171}, MainButtonSize), Tone::Green, "win_next");
     screen._spriteButtonNext = UiSkin::Button(Tone::Green, MainButtonSize.y);
     screen.nicknames = {"maki_mika", "wasabi.warrior", "noodle_nina", "soy_sensei", "rice.rider", "tuna_tuesday"};
     screen.awardPacks = AwardPacks();

@@ -6,7 +6,9 @@ void BlackScreen::Show(bool) {
     showed = true;
     Self().SetActive(true);
     fade.Kill();
-    fade = Tween::Fade(Self().Require<CanvasGroup>(), 1, FadeSeconds).RealTime();
+    CanvasGroup& group = Self().Require<CanvasGroup>();
+    group.SetAlpha(0);
+    fade = Tween::Fade(group, 1, FadeSeconds).RealTime();
 }
 
 void BlackScreen::Hide(bool immediately) {

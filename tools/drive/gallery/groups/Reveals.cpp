@@ -4,6 +4,8 @@
 #include "game/core/screens/UIScreens.h"
 #include "game/progression/presents/ScreenGiveItem.h"
 
+#include <map>
+
 namespace {
 
 /// How long the give-item screen takes to grow its model and name it.

@@ -5,6 +5,7 @@
 #include "game/idle/city/CityBuilder.h"
 #include "game/idle/progress/IdleProgress.h"
 #include "game/idle/progress/ScreenIdlePresent.h"
+#include "game/idle/progress/ScreenKitchenUnlocked.h"
 #include "game/idle/room/BlackScreen.h"
 
 namespace {
@@ -56,17 +57,43 @@ TEST_F(UpgradeTest, ATableTooLongForTheRoomIsAppliedAsFarAsItFits) {
     EXPECT_NE(Item(Table1).data->NextState()->price, 8);
 }
 
-TEST_F(UpgradeTest, TheKitchenOpensWithTheUpgradeThatEarnsIt) {
-    ConfigureGame(R"("kitchen_unlock_steps":1)");
+/// With the stars on or off.
+class KitchenUnlockTest : public RoomTest, public testing::WithParamInterface<bool> {};
+
+// Without the stars the upgrade that earns the kitchen opens it; with them the next opening of the room does, also
+// after the game has been quit in between.
+TEST_P(KitchenUnlockTest, TheKitchenOpensOnceAndStaysOpen) {
+    const bool withStars = GetParam();
+    ConfigureGame(fmt::format(R"("kitchen_unlock_steps":1,"is_myshlang_system_enable":{})", int(withStars)));
     StartAsOwner(1, 1000);
     OpenRoom();
     EXPECT_FALSE(Item(Stove).UpgradeButton()->IsRunning());
     ASSERT_TRUE(Buy(Table1));
+    driver->Wait(1);
+    EXPECT_EQ(IsShown<ScreenKitchenUnlocked>(), !withStars);
+    EXPECT_EQ(IdleSave::OwnsKitchen(), !withStars);
+    if (withStars) {
+        CloseRoom();
+        Start();
+        EXPECT_FALSE(IdleSave::OwnsKitchen());
+        Shower().ShowRoom(true);
+        ASSERT_TRUE(driver->WaitUntil(IsShown<ScreenKitchenUnlocked>));
+        EXPECT_TRUE(IdleSave::OwnsKitchen());
+    }
     NewHand().Back();
     ASSERT_TRUE(Tap("ShowKitchen"));
     driver->Wait(6);
     EXPECT_TRUE(Buy(Stove));
+    CloseRoom();
+    Start();
+    OpenRoom();
+    EXPECT_FALSE(IsShown<ScreenKitchenUnlocked>());
+    EXPECT_TRUE(IdleSave::OwnsKitchen());
+    EXPECT_EQ(IdleSave::FindRecord(Stove)->level, Item(Stove).data->startItemLevel + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stars, KitchenUnlockTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 TEST_F(UpgradeTest, WithoutStarsTheFourthUpgradeBringsAPresent) {
     ConfigureGame(R"("is_myshlang_system_enable":0)");

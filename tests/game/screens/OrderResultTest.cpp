@@ -2,6 +2,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/UiText.h"
 #include "game/core/order/OrderMediator.h"
+#include "game/progression/wallet/WidgetWallet.h"
 #include "game/screens/result/ScreenOrderCompletion.h"
 #include "game/screens/result/ScreenOrderCompletionDefault.h"
 #include "game/screens/result/ScreenOrderCompletionVarnelGift.h"
@@ -167,5 +168,64 @@ TEST_P(ResultVariantTest, AnAbortedAdvertPaysNothingAndTheOfferCanThenBeDeclined
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ResultVariantTest, testing::Values(0, 1, 2));
+
+/// The two screens with a dial: 1 offers money on every field, 2 a gift on its best one.
+class DialTest : public OrderResultTest, public testing::WithParamInterface<int> {
+protected:
+    /// Degrees clockwise from upright, as the pointer is drawn.
+    static float DrawnAngle(const WidgetBonusScale& scale) {
+        const Vec3 up = scale.pointerRT->Up();
+        return std::atan2(up.x, up.y) * Math::RadToDeg;
+    }
+    /// In each frame in which the offer shows, its figure is the money of the field under the pointer, or none on the
+    /// gift's field.
+    static void ExpectTheOfferedFigure(const std::string& when) {
+        const auto& screen = Shown<ScreenOrderCompletionVarnel>();
+        const WidgetBonusScale& scale = *screen.bonusScale;
+        if (!screen.adsMediator->takeOffer->Self().IsActive()) return;
+        const int value = scale.GetCurrentFieldValue();
+        const auto* gift = dynamic_cast<const ScreenOrderCompletionVarnelGift*>(&screen);
+        const bool onGift = value == ScreenOrderCompletionVarnelGift::GiftValue && gift && gift->itemToGift;
+        std::vector<std::string> figures = UiQuery::VisibleTexts();
+        // The wallet may read like one.
+        if (const auto wallet = std::ranges::find(figures, Get<WidgetWallet>().MoneyConutText()->Text());
+            wallet != figures.end()) {
+            figures.erase(wallet);
+        }
+        std::erase_if(figures, [](const std::string& text) { return text != "200" && text != "300" && text != "400"; });
+        using Figures = std::vector<std::string>;
+        ASSERT_EQ(figures, onGift ? Figures{} : Figures{std::to_string(100 * value)}) << when << " on x" << value;
+        if (scale.Self().IsActive()) ASSERT_NEAR(DrawnAngle(scale), scale.currentAngle, 0.01) << when;
+    }
+    void StepAndLook(double seconds, const std::string& when) {
+        for (int step = 0; step < int(seconds * 60); ++step) {
+            driver->Step();
+            ExpectTheOfferedFigure(when);
+            if (HasFatalFailure()) return;
+        }
+    }
+};
+
+// Over two orders, the second with the pointer left where the first was taken, and after an aborted advert.
+TEST_P(DialTest, NoFrameShowsAFigureThatIsNotOffered) {
+    StartVariant(GetParam());
+    for (int order = 0; order < 2; ++order) {
+        const std::string when = fmt::format("order {}", order);
+        Cook({100});
+        if (GetParam() == 2) Shown<ScreenOrderCompletionVarnelGift>().itemToGift = Database::Instance().Items().back();
+        ASSERT_NO_FATAL_FAILURE(ExpectTheOfferedFigure(when + " as it shows"));
+        ASSERT_NO_FATAL_FAILURE(StepAndLook(5, when));
+        ASSERT_TRUE(NewHand().TapButton("TakeOffer", 1));
+        if (order == 0) {
+            Tap("AdvertSkip");
+            ASSERT_NO_FATAL_FAILURE(StepAndLook(2, when + " after the advert was aborted"));
+            Tap("TakeOffer");
+        }
+        AwaitNextOrder();
+        PlayUntil("START_GAME", Style::Poor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DialTest, testing::Values(1, 2));
 
 }  // namespace

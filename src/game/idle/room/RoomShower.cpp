@@ -171,9 +171,9 @@ bool RoomShower::IsAnyUpgradeAvailable() const {
 }
 
 void RoomShower::UpgradeItem(RoomItem& roomItem) {
+    // With the stars the kitchen waits for the next opening, which looks at the count of upgrades again.
     if (MoxKit::gameConfig().is_myshlang_system_enable == 1) {
         StarCollector::Instance().UpdateDisplay(roomItem.UpgradeButton().Get(), false);
-        IdleProgress::Instance().UpdateKitchenDisplay();
     } else {
         IdleProgress::Instance().UpdateDisplay(roomItem.UpgradeButton().Get(), false);
     }

@@ -5,6 +5,9 @@
 
 void ScreenOrderCompletionVarnel::Show(bool immediately) {
     bonusScale->Hide(true);
+    // Where it will swing from, rather than where the last order left it, so that every figure reads a field that is
+    // offered.
+    bonusScale->Rewind();
     OrderResultScreen::Show(immediately);
 }
 

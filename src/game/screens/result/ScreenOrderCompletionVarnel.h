@@ -22,6 +22,8 @@ protected:
     void OnAdsMediatorCallback(AdsMediator::ResultMediator resultMediator) override;
 
 private:
-    void OnUpdate() override { UpdateAdvertMoney(); }
+    /// After all that may move or restart the pointer in a step (the offer, the row animation, the advert's answer),
+    /// so that the figure drawn is the one under the pointer as drawn.
+    void OnLateUpdate() override { UpdateAdvertMoney(); }
     void UpdateAdvertMoney();
 };

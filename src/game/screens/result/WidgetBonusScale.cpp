@@ -22,9 +22,14 @@ void WidgetBonusScale::Hide(bool immediately) {
     scaling = Tween::Scale(this, 0, ScaleSeconds).OnComplete(this, [this] { Self().SetActive(false); });
 }
 
-void WidgetBonusScale::Launch() {
-    isActive = true;
+void WidgetBonusScale::Rewind() {
     startAngle = currentAngle = fields.front().startFieldAngle;
+    PlacePointer();
+}
+
+void WidgetBonusScale::Launch() {
+    Rewind();
+    isActive = true;
 }
 
 int WidgetBonusScale::GetCurrentFieldValue() const {
@@ -40,5 +45,9 @@ void WidgetBonusScale::OnUpdate() {
     if (currentAngle > endAngle) direction = -1;
     if (currentAngle < startAngle) direction = 1;
     currentAngle += speed * float(direction) * Time::Delta();
+    PlacePointer();
+}
+
+void WidgetBonusScale::PlacePointer() {
     pointerRT->SetEuler({0, 0, -currentAngle});
 }

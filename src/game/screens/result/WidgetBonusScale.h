@@ -12,6 +12,8 @@ public:
 
     void Show(bool immediately);
     void Hide(bool immediately);
+    /// Puts the pointer at the start of the first field, both as it is read and as it is drawn.
+    void Rewind();
     /// Sets the pointer swinging from the start of the first field.
     void Launch();
     void Stop() { isActive = false; }
@@ -28,6 +30,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void PlacePointer();
 
     bool isActive = false;
     float startAngle = 0;

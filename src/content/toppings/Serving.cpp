@@ -42,7 +42,6 @@ void RegisterDish(const std::string& name, Shape (*model)()) {
         SetModel(root, model);
         root.Add<Collider>().SetCylinder(0.95f, 0.5f, ColliderAxis::Y, {0, 0.25, 0});
         auto& dish = root.Add<Souce>();
-        dish._moveDuration = 0.7f;
         dish._dropCurve = Curve{{0, 0}, {0.4, 0.3}, {0.78, 1}, {0.89, 0.985}, {1, 1}};
         dish._dropEffect = "Toppings/DishLanding";
     });
@@ -63,7 +62,6 @@ void AddPlatedView(Node& phase) {
 SouceSurving& AddSouceSurving(Node& node) {
     auto& surving = node.Add<SouceSurving>();
     surving._souces = {"Toppings/Dishes/Wasabi", "Toppings/Dishes/Soy", "Toppings/Dishes/Ginger"};
-    surving._exitDelay = 1;
     return surving;
 }
 

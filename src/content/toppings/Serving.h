@@ -18,7 +18,7 @@ SouceSurving& AddSouceSurving(Node& node);
 std::vector<Ref<Node>> AddDefaultPlate(Node& node);
 /// The surface that toppings land on, and an unseen fence round it that keeps them from bouncing off.
 void AddPlateColliders(Node& plate);
-/// Two places on the side of a plate that faces the cook.
+/// Three places on the side of a plate that faces the cook.
 std::vector<Ref<Node>> AddSaucePlaces(Node& plate);
 
 void RegisterSauceDishes();

@@ -8,6 +8,14 @@
 
 namespace {
 
+/// Fails as it begins.
+class BrokenPhaseData : public GamePhase {
+public:
+    void Prepare(LevelData*) override {}
+    void Execute() override { throw std::runtime_error("The phase after the plates broke"); }
+    void Clear() override {}
+};
+
 class PlateChoice : public ToppingsTest {
 protected:
     void SetUp() override {
@@ -27,6 +35,23 @@ protected:
         driver->Tap(Hand::Middle);
         driver->Wait(1);
     }
+    /// Taps through the shelf up to a plate that only an advert gives, and answers its name.
+    std::string ReachRewardPlate() {
+        ReachShelf();
+        while (!GameStash::Plate->IsByReward()) TryNextPlate();
+        return GameStash::Plate->asset->name;
+    }
+    /// Where the first analytics line of the event that mentions `text` is, among all of them.
+    size_t AnalyticsLine(const std::string& event, std::string_view text) const {
+        const std::vector<std::string> lines = Analytics();
+        const std::string start = R"({"event":")" + event + '"';
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(text) != std::string::npos;
+        });
+        EXPECT_NE(found, lines.end()) << event << " " << text;
+        return size_t(found - lines.begin());
+    }
+
     static std::vector<Inventory::Plate*> Plates() { return Database::Instance().GetItemsByType<Inventory::Plate>(); }
     static Game::PlateSwitchPhase& Phase() { return *Scenes::Find<Game::PlateSwitchPhase>(); }
 };
@@ -79,15 +104,27 @@ TEST_F(PlateChoice, NextIsIgnoredDuringADropAndAfterTheChoice) {
 }
 
 TEST_F(PlateChoice, ARewardPlateIsHadOnlyThroughItsAdvert) {
-    ReachShelf();
-    while (!GameStash::Plate->IsByReward()) TryNextPlate();
-    const std::string name = GameStash::Plate->asset->name;
+    const std::string name = ReachRewardPlate();
     driver->Wait(3);
     EXPECT_FALSE(Hand::CanTap("Next"));
     EXPECT_FALSE(Owns(name));
 
     PlayUntil("RollsSurvingPhaseData");
     EXPECT_EQ(Phase().GetResult(), 100);
+    EXPECT_GT(AnalyticsLine("trackItem", "plates_stand"), AnalyticsLine("trackChunkStarted", "RollsSurvingPhaseData"))
+        << "the order moves on before the plate is unlocked";
+    Start();
+    EXPECT_TRUE(Owns(name));
+}
+
+TEST_F(PlateChoice, ARewardPlateIsKeptWhenWhatFollowsItBreaks) {
+    auto& phases = Runtime::Instance().CurrentLevelData()->levelStages;
+    phases.insert(std::ranges::find(phases, "RollsSurvingPhaseData", &GamePhase::Name),
+                  std::make_unique<BrokenPhaseData>());
+    const std::string name = ReachRewardPlate();
+    Player(*driver, Style::Good).PlayUntil([] { return !Phase().IsStageActive(); });
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("The phase after the plates broke")));
+
     Start();
     EXPECT_TRUE(Owns(name));
 }

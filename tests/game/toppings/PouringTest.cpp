@@ -108,6 +108,28 @@ TEST_F(Pouring, AShakerThrowsTenBurstsThatStayOnTheDish) {
     EXPECT_TRUE(Runtime::Instance()._foodDestroyForNextStep.empty());
 }
 
+TEST_F(Pouring, AHeldShakerShakesOnceInAlmostASecond) {
+    StartOn("roll_garnished");
+    Stock({"D_Sesame"}, "D_Ice");
+    PlayUntil("DecorationPhaseData");
+    const Dispenser& shaker = *Phase().decorationsBox->decorators.at(0);
+    Hand hand = NewHand();
+    hand.Wait(1);
+    hand.Tap(Hand::Aim(shaker.Self().Position()));
+    hand.Wait(0.6f);
+
+    std::vector<double> bursts;
+    hand.Press();
+    for (int fuel = shaker.fuel, steps = 0; bursts.size() < 5 && steps < 10 * Time::StepsPerSecond; ++steps) {
+        hand.MoveBy({12 * Math::CosDeg(steps * 8.f), 0});
+        if (std::exchange(fuel, shaker.fuel) != shaker.fuel) bursts.push_back(Time::Now());
+    }
+    hand.Release();
+    ASSERT_EQ(bursts.size(), 5u);
+    // Down, up and a pause.
+    for (size_t i = 1; i < bursts.size(); ++i) EXPECT_NEAR(bursts[i] - bursts[i - 1], 0.3 + 0.5 + 0.1, 0.05);
+}
+
 TEST_F(Pouring, TheRewardShakerWinsTheDishAndIsSavedAtOnce) {
     StartOn("roll_garnished");
     Stock({"D_Coins"}, "D_Ice");

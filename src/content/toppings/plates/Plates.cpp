@@ -68,8 +68,7 @@ void BuildPlate(Node& root, PlateModel model) {
     auto& plate = root.Add<Game::Plate>();
     plate._minScale = ShelfScale;
     plate._scaleCurve = Ease::InQuad;
-    plate._yCurve = Curve{{0, 0}, {0.5, 1}, {1, 0}};
-    plate._curveStrength = 4;
+    plate._yCurve = Curve{{0, 0}, {0.5, 4}, {1, 0}};
     plate._soucePositions = AddSaucePlaces(root);
     plate._boostDisplayTransform = root.AddChild("BoostAnchor", {-2, 3, 0}, {0, 0, 34});
 

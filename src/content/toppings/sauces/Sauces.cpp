@@ -60,6 +60,9 @@ const Recipe Recipes[] = {
     {"S_Bubbles", {Flask, Sky, Pink, Blue, Emblems::Bubbles}, EmotionType::Bubbles, Froth},
 };
 
+/// Of the stream from an open jar.
+constexpr float StreamRadius = 0.125f;
+
 /// The height of the liquid above the jar's middle, upright or upside down.
 constexpr float EmptyLevel = -0.8f, FullLevel = 1.1f;
 
@@ -94,9 +97,14 @@ SauceFlow& AddStream(Node& spout, const Recipe& recipe) {
     auto& flow = spout.Add<SauceFlow>();
     flow.material = StreamMaterial(recipe);
     flow.receiveShadows = false;
-    flow.maxLength = 10;
-    flow.flowForce = 0.8f;
-    flow.flowSize = 0.125f;
+    // Open, the jar pushes out a chain this long.
+    flow.maxLength = 8;
+    // Round outlines of the stream's radius.
+    for (SauceFlow::Shape& shape : flow.shapeData) {
+        for (ShapeData* outline : {&shape.shapeDataMin, &shape.shapeDataMax}) {
+            for (Vec2& point : outline->vertices) point *= StreamRadius;
+        }
+    }
     flow.inertion = 0.85f;
     flow.flowSpeed = 9;
     flow.shakingWave = 1.5f;
@@ -105,10 +113,10 @@ SauceFlow& AddStream(Node& spout, const Recipe& recipe) {
     flow.shakingSizeLenght = 14;
 
     auto& landing = spout.Add<SauceCollision>();
-    landing.splitHitDistance = 0.6f;
     landing.collisionMask = LayerMask::Default().Without(Layers::Named("Borders")).Without(Layers::Named("Jars"));
     landing.shapeData.CirclePreset(6);
-    landing.shapeData.size = 1.9f;
+    // A trail spreads to about twice the stream's width.
+    landing.shapeData.size = 1.9f * StreamRadius;
     landing.shapeData.beginCapCurve = Curve{{0, 0}, {0.4, 0.9}, {1, 1}};
     landing.shapeData.endCapCurve = Curve{{0, 0}, {0.2, 0.9}, {1, 1}};
     spout.Add<SauceFXSpawner>().fxPrefab = fmt::format("Toppings/Splashes/{}", recipe.name);

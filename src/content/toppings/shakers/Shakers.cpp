@@ -116,10 +116,6 @@ void BuildDecorator(Node& root, const Shaker& shaker) {
     decorator.sprinklesCountForShake = shaker.count;
     decorator.sprinklesParticlePrefab = "Toppings/ShakePuff";
     decorator.particlesColor = shaker.look.body.Lighter(0.6f);
-    decorator.downShakingTime = 0.2f;
-    decorator.upShakingTime = 0.3f;
-    decorator.delayBetweenShakes = 0.05f;
-    decorator.diveDistanse = 1.1f;
     decorator.shakeCurve = Ease::InQuad;
     decorator._forceSpawnBoost = 0.7f;
 }

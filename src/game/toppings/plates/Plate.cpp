@@ -153,13 +153,19 @@ void Plate::SetUpNextButton() {
 
 void Plate::OnClickNext() {
     if (!_plateSwitch->AcceptsNext() || GameStash::Plate.Get() != this) return;
-    const bool isReward = _isByReward;
-    if (isReward) {
-        Log::Info("Reward: {}", plateAdRewardName);
-        SetIsByReward(false);
+    if (!_isByReward) return _plateSwitch->NextStage(false);
+
+    Log::Info("Reward: {}", plateAdRewardName);
+    SetIsByReward(false);
+    // The order moves on first. The advert has been watched, so the plate is the player's whatever that does, and
+    // it reaches the save in the same step.
+    try {
+        _plateSwitch->NextStage(true);
+    } catch (...) {
         AddRewardPlateToInventory();
+        throw;
     }
-    _plateSwitch->NextStage(isReward);
+    AddRewardPlateToInventory();
 }
 
 void Plate::AddRewardPlateToInventory() {

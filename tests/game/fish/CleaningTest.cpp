@@ -1,17 +1,84 @@
+#include <map>
+
 #include "FishTest.h"
 #include "drive/player/Player.h"
+#include "game/core/data/DataReader.h"
+#include "game/core/level/LevelData.h"
+#include "game/core/order/GameCycle.h"
 #include "game/core/order/OrderMediator.h"
+#include "game/core/order/OrderTable.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/world/Environment.h"
 #include "game/fish/cleaning/Cleaner.h"
 #include "game/fish/cleaning/Fish.h"
 #include "game/fish/cleaning/FishCleaningPhase.h"
+#include "game/fish/nigiri/NigiriPhase.h"
 #include "game/fish/sashimi/FishSliceLevel.h"
+#include "game/fish/sashimi/FishSlicePhase.h"
 
 namespace {
 
 using FishCleaning::Cleaner;
 
 class FishCleaningPlay : public FishTest {};
+
+/// The counter as a level lays it out, with the cleaning owned.
+class FishCleaningLayout : public FishTest {
+protected:
+    // The game holds the level until it quits.
+    ~FishCleaningLayout() override { driver.reset(); }
+
+    /// Lays out a level of the test's own in place of the shipped one.
+    void LayOutText(const std::string& text) {
+        StartLevel("nigiri_classic", true);
+        level = std::make_unique<LevelData>();
+        level->Read(DataReader::Parse(text, "test level"));
+        Runtime::Instance().DetachedLevelData = level.get();
+        GameCycle::Instance().SkipLevel(false);
+        driver->Wait(1);
+    }
+
+    static int RowOf(Vec3 position) { return int(std::lround(position.z / Environment::Instance().gridScale.y)); }
+    static int OrderRow() {
+        return GameCycle::Instance().ActiveOrderTable->Self().Require<EnvironmentObject>().AnchorPosition().z;
+    }
+
+    /// Each row of the counter holds one table, and the fish is cleaned over a kitchen table next to the order table.
+    static void ExpectCleaningInACellOfItsOwn() {
+        std::map<int, int> tablesByRow;
+        for (const EnvironmentObject* part : Scenes::FindAll<EnvironmentObject>()) {
+            if (part->AnchorPosition().x == Environment::TableLane) ++tablesByRow[part->AnchorPosition().z];
+        }
+        for (const auto& [row, tables] : tablesByRow) EXPECT_EQ(tables, 1) << "row " << row;
+
+        const int cleaningRow = RowOf(Scenes::Find<Cleaner>()->centerPointTransform->Position());
+        EXPECT_EQ(cleaningRow, OrderRow() - 1);
+        const EnvironmentObject* under = Environment::Instance().FindPart({Environment::TableLane, 0, cleaningRow});
+        ASSERT_TRUE(under);
+        EXPECT_FALSE(under->Self().Get<OrderTable>());
+    }
+
+    std::unique_ptr<LevelData> level;
+};
+
+TEST_F(FishCleaningLayout, SharesTheFirstCellOfTheSashimiCourse) {
+    StartLevel("sashimi_first_cut", true);
+    ExpectCleaningInACellOfItsOwn();
+    EXPECT_EQ(RowOf(Scenes::Find<FishSlicePhase>()->Self().Position()), OrderRow() - 1);
+}
+
+TEST_F(FishCleaningLayout, WithoutASashimiCourseLaysACellBehindTheOrderTableAndLeavesTheRestAsItWas) {
+    LayOutText(R"({"backdrop": "Teahouse", "character": "Taro", "orderType": "Nigiri", "phases": [
+        {"type": "FishCleaningPhaseData", "phaseSoft": "Fish/CleaningPhase", "fishPrefabSoft": "Fish/Whole/Tuna"},
+        {"type": "NigiriPhaseData", "phaseSoft": "Fish/NigiriPhase", "levelSoft": "Fish/Nigiri/first_press",
+         "shapeData": "LightRice"},
+        {"type": "NigiriSurvingPhaseData", "phaseSoft": "Fish/NigiriServingPhase"}]})");
+    ExpectCleaningInACellOfItsOwn();
+    EXPECT_EQ(RowOf(Scenes::Find<NigiriPhase>()->Self().Position()), OrderRow() + 1);
+
+    PlayUntil("ORDER_RESULT");
+    EXPECT_EQ(OrderMediator::orders.size(), 2u);
+}
 
 TEST_F(FishCleaningPlay, IsSkippedWithoutTheMechanic) {
     StartLevel("sashimi_first_cut");

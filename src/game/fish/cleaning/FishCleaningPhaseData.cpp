@@ -28,11 +28,16 @@ bool FishCleaningPhaseData::IsAvailable() const {
 void FishCleaningPhaseData::Prepare(LevelData* levelData) {
     if (!IsAvailable()) return;
     Environment& environment = Environment::Instance();
-    const Vec3 position = environment.GetPosition({.z = environment.CurrentPosition - 1}) + PhaseOffset;
+    // The fish is cleaned over the cell just behind the order table: the first cell of the sashimi course, or, with
+    // none, a cell laid for the cleaning alone. The grid then stands where it stood, so that what comes next lays out
+    // as it would without the cleaning; a nigiri course, which runs the other way, would otherwise start on the table.
+    const int row = environment.CurrentPosition - 1;
     if (!FindStage<FishSlicePhaseData>(levelData)) {
         environment.MoveNext(-1);
         environment.CreateKitchenCell(*levelData->environmentData);
+        environment.MoveNext(1);
     }
+    const Vec3 position = environment.GetPosition({.z = row}) + PhaseOffset;
     fishCleaningPhase = Instantiate(phaseSoft.Require<FishCleaningPhase>(), position);
 }
 

@@ -4,8 +4,8 @@
 
 class FishCleaningPhase;
 
-/// Cleaning a fish, for a player who has that mechanic. It belongs directly before a sashimi phase, whose stretch of
-/// counter it shares.
+/// Cleaning a fish, for a player who has that mechanic. It belongs first: before a sashimi phase it shares that
+/// phase's first cell, and otherwise it lays a cell of its own behind the order table.
 class FishCleaningPhaseData : public GamePhase {
 public:
     FishCleaningPhaseData() { version = ABVersion::A; }

@@ -25,6 +25,39 @@ TEST_F(RollingTest, TheTutorialFreezesBeforeTheFirstSheetUntilAPress) {
     EXPECT_GE(Phase().GetResult(), 97) << "holding from the tip on must roll everything";
 }
 
+/// A sheet, and how far before it the roll starts.
+struct SheetOnCourse {
+    float gap, length;
+};
+
+class WholeSheetTest : public RollingTest, public testing::WithParamInterface<SheetOnCourse> {};
+
+TEST_P(WholeSheetTest, IsAllRolledByAFingerHeldOverIt) {
+    const auto [gap, length] = GetParam();
+    StartOnCourse(fmt::format(R"({{"gap": {}, "sheet": "Rice", "length": {}}})", gap, length));
+    RunTo(gap + length + 1, true);
+
+    EXPECT_FLOAT_EQ(Rig().TotalLenghtGoodSurfaces(), length);
+    EXPECT_EQ(Phase().GetResult(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeSheetTest,
+                         testing::Values(SheetOnCourse{16, 4}, SheetOnCourse{16.1f, 20}, SheetOnCourse{17.05f, 40}),
+                         [](const auto& info) { return fmt::format("Of{}", info.param.length); });
+
+TEST_F(RollingTest, LettingGoWindsWhatWasTravelledAndLeavesAllTheRestOnTheTable) {
+    StartOnCourse(R"({"gap": 16.1, "sheet": "Rice", "length": 20})");
+    RunTo(25, true);
+    const float lifted = Travelled();
+    RunTo(27, false);
+
+    const float rolled = Rig().TotalLenghtGoodSurfaces();
+    EXPECT_NEAR(rolled, lifted - 16.1f, 0.01f);
+    const auto left = Phase().LevelObject().Self().GetAllInChildren<ComplexSurface>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NEAR(rolled + left[0]->Lenght(), 20, 0.001f);
+}
+
 TEST_F(RollingTest, LettingGoLeavesTheRestOfASheetToBeRolledAgain) {
     StartOnCourse(R"({"gap": 16, "sheet": "Rice", "length": 20})");
     RunTo(21, true);

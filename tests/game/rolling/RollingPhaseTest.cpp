@@ -1,5 +1,6 @@
 #include "RollingTest.h"
 #include "engine/console/Console.h"
+#include "engine/ui/UiQuery.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/core/world/Environment.h"
 #include "game/progression/keys/KeyCollector.h"
@@ -23,6 +24,23 @@ TEST_F(RollingTest, TheTutorialFreezesBeforeTheFirstSheetUntilAPress) {
     RunTo(82, true);
     EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
     EXPECT_GE(Phase().GetResult(), 97) << "holding from the tip on must roll everything";
+}
+
+TEST_F(RollingTest, AFingerAlreadyDownIsNoPressForTheTip) {
+    withTutorial = true;
+    StartOnTrack("Tracks/first_maki");
+    Input::PostPointerDown(Hand::Middle);
+    driver->Wait(6);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(UiQuery::VisibleTexts(), testing::Contains("Hold to roll"));
+    Input::PostPointerUp();
+    driver->Wait(1);
+    EXPECT_EQ(Time::Scale(), 0) << "letting go is no press either";
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+
+    RunTo(20, true);
+    EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_THAT(UiQuery::VisibleTexts(), testing::Not(testing::Contains("Hold to roll")));
 }
 
 /// A sheet, and how far before it the roll starts.

@@ -1,5 +1,6 @@
 #include "RollingTest.h"
 #include "engine/console/Console.h"
+#include "engine/ui/UiQuery.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/core/world/Environment.h"
 #include "game/progression/keys/KeyCollector.h"
@@ -23,6 +24,56 @@ TEST_F(RollingTest, TheTutorialFreezesBeforeTheFirstSheetUntilAPress) {
     RunTo(82, true);
     EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
     EXPECT_GE(Phase().GetResult(), 97) << "holding from the tip on must roll everything";
+}
+
+TEST_F(RollingTest, AFingerAlreadyDownIsNoPressForTheTip) {
+    withTutorial = true;
+    StartOnTrack("Tracks/first_maki");
+    Input::PostPointerDown(Hand::Middle);
+    driver->Wait(6);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(UiQuery::VisibleTexts(), testing::Contains("Hold to roll"));
+    Input::PostPointerUp();
+    driver->Wait(1);
+    EXPECT_EQ(Time::Scale(), 0) << "letting go is no press either";
+    EXPECT_FALSE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+
+    RunTo(20, true);
+    EXPECT_TRUE(PlayerData::Instance().tutorials.Value().isShowedRolling);
+    EXPECT_THAT(UiQuery::VisibleTexts(), testing::Not(testing::Contains("Hold to roll")));
+}
+
+/// A sheet, and how far before it the roll starts.
+struct SheetOnCourse {
+    float gap, length;
+};
+
+class WholeSheetTest : public RollingTest, public testing::WithParamInterface<SheetOnCourse> {};
+
+TEST_P(WholeSheetTest, IsAllRolledByAFingerHeldOverIt) {
+    const auto [gap, length] = GetParam();
+    StartOnCourse(fmt::format(R"({{"gap": {}, "sheet": "Rice", "length": {}}})", gap, length));
+    RunTo(gap + length + 1, true);
+
+    EXPECT_FLOAT_EQ(Rig().TotalLenghtGoodSurfaces(), length);
+    EXPECT_EQ(Phase().GetResult(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeSheetTest,
+                         testing::Values(SheetOnCourse{16, 4}, SheetOnCourse{16.1f, 20}, SheetOnCourse{17.05f, 40}),
+                         [](const auto& info) { return fmt::format("Of{}", info.param.length); });
+
+TEST_F(RollingTest, LettingGoWindsWhatWasTravelledAndLeavesAllTheRestOnTheTable) {
+    StartOnCourse(R"({"gap": 16.1, "sheet": "Rice", "length": 20})");
+    RunTo(25, true);
+    const float lifted = Travelled();
+    RunTo(27, false);
+
+    const float rolled = Rig().TotalLenghtGoodSurfaces();
+    EXPECT_NEAR(rolled, lifted - 16.1f, 0.01f);
+    const auto left = Phase().LevelObject().Self().GetAllInChildren<ComplexSurface>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NEAR(rolled + left[0]->Lenght(), 20, 0.001f);
 }
 
 TEST_F(RollingTest, LettingGoLeavesTheRestOfASheetToBeRolledAgain) {

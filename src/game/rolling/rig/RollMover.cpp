@@ -53,7 +53,8 @@ void RollMover::OnDisable() {
 }
 
 void RollMover::CatchHeldFinger() {
-    if (isListening && !IsDiving && Input::Pointer().held) Dive(true);
+    // The tip waits for a press of its own.
+    if (isListening && !isTutorialFreezing && !IsDiving && Input::Pointer().held) Dive(true);
 }
 
 void RollMover::OnUpdate() {
@@ -72,7 +73,6 @@ Task RollMover::Tutorial() {
     co_await Tween::Value(this, Time::Scale(), 0.f, TutorialSlowDown, Time::SetScale).Ease(Ease::Flash).RealTime();
 
     ListenForDive();
-    CatchHeldFinger();
     if (const auto tip = UIScreens::Instance().GetElement<WidgetTutorial>()) {
         tip->ShowTutor("tutorial_hold_to_roll").SetIsEverlasting(true);
     }

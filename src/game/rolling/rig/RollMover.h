@@ -19,7 +19,8 @@ public:
     static constexpr float MinHeightLevel = 0;
 
     void Dive(bool isDiving);
-    /// Dives for a finger that came down too early to be heard, so that it need not press again.
+    /// Dives for a finger that came down too early to be heard, so that it need not press again; not while the tip
+    /// waits for a press.
     void CatchHeldFinger();
     /// `isOnDeck`: the roll rubs on the bare table.
     void UpdateMove(bool isOnDeck);

@@ -55,9 +55,10 @@ void Roll::UpdateRoll() {
         if (hoverSurface) StartRoll(*hoverSurface);
     }
     if (hoverSurface && rollSurface) {
-        if (mover.IsDiving && hoverSurface->ExitContains(Self().Position())) {
-            WindOn();
-        } else {
+        // The last step was travelled on the sheet, also when it took the roll past the end or the finger has been
+        // lifted since: it is wound before the sheet is let go.
+        WindOn();
+        if (!mover.IsDiving || !hoverSurface->ExitContains(Self().Position())) {
             EndRoll(*hoverSurface);
             hoverSurface = nullptr;
         }

@@ -41,7 +41,10 @@ void Roll::StartRoll(ComplexSurface& surface) {
     previousPosition = Self().Position();
     LevelObject->UnregisterSurface(surface);
 
-    const float entry = surface.GetNormalizePosition(Self().Position());
+    // A roll that comes on at the start takes the sheet from there: the step that brought it on lay over the edge,
+    // and the flat sheet, which is not split then, is clipped at once to where the roll is.
+    isGoodStart = surface.IsBeginClose(Self().Position());
+    const float entry = isGoodStart ? surface.ClipMin() : surface.GetNormalizePosition(Self().Position());
     rollSurface = Instantiate(surface, Self());
     DestroyNow(rollSurface->fxRoot);
     rollSurface->SetStartRadius(CalculatedRadius);
@@ -53,7 +56,6 @@ void Roll::StartRoll(ComplexSurface& surface) {
 
     moisture->emission = true;
     moisture->startColor = surface.SurfaceColor();
-    isGoodStart = surface.IsBeginClose(Self().Position());
     if (!isGoodStart) surface.FastSlice(entry);
 }
 

@@ -1,5 +1,6 @@
 #include "drive/StagedReaction.h"
 #include "engine/EngineTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/core/data/EnumNames.h"
 #include "game/core/order/GameCycle.h"
@@ -9,6 +10,10 @@
 #include "game/customers/PersonsQueue.h"
 #include "game/customers/reactions/DishMainEffect.h"
 #include "game/customers/reactions/TipsJar.h"
+#include "game/customers/reactions/acted/AlchemistReaction.h"
+#include "game/customers/reactions/acted/GasReaction.h"
+#include "game/customers/reactions/acted/PolicemanReaction.h"
+#include "game/customers/reactions/gags/PringlesReaction.h"
 #include "game/customers/reactions/props/IceCostume.h"
 #include "game/customers/reactions/props/WidgetNakedGirl.h"
 #include "support/GameTest.h"
@@ -108,6 +113,49 @@ TEST_F(ReactionTest, AnEffectThatLacksTheEmotionsReactionLeavesTheCustomerToEatA
     driver->Wait(5.5f);
     EXPECT_EQ(customer->Reaction(), EmotionType::Default);
     EXPECT_TRUE(GameStash::FinishDish->IsWithin(customer->Self()));
+}
+
+TEST_F(ReactionTest, AThrownPropStaysInTheSceneUntilTheCustomerLeaves) {
+    struct Case {
+        EmotionType emotion;
+        std::function<Ref<Node>()> prop;
+        float secondsToThrow;
+    };
+    const Case cases[] = {
+        {EmotionType::Policeman, [] { return Scenes::Find<PolicemanReaction>()->_wear; }, 3.2f},
+        {EmotionType::Gas, [] { return Scenes::Find<GasReaction>()->_light; }, 6.4f},
+        {EmotionType::Pringles, [] { return Ref<Node>(Scenes::Find<PringlesReaction>()->_capRigidbody->Self()); }, 3},
+    };
+    for (const Case& thrown : cases) {
+        SCOPED_TRACE(EnumName(thrown.emotion));
+        Start();
+        const Node* cameraParent = Camera::Main()->Self().Parent();
+        const Ref<Person> customer = Serve(thrown.emotion);
+        driver->Step();
+        const Ref<Node> prop = thrown.prop();
+        driver->Wait(thrown.secondsToThrow);
+        ASSERT_TRUE(prop);
+        EXPECT_FALSE(prop->Parent());
+        EXPECT_TRUE(prop->IsActive());
+        LeaveAndCheck(customer, cameraParent);
+        EXPECT_FALSE(prop);
+    }
+}
+
+TEST_F(ReactionTest, TheAlchemistsDropKeepsItsPlaceAsItTakesToTheTemple) {
+    Start();
+    const Ref<Person> customer = Serve(EmotionType::Alchemist);
+    driver->Step();
+    const Ref<Node> drop = Scenes::Find<AlchemistReaction>()->_drop;
+    Vec3 before = drop->Position();
+    const auto onTemple = [&] {
+        if (drop->Parent() == customer->_dropTransform.Get()) return true;
+        before = drop->Position();
+        return false;
+    };
+    ASSERT_TRUE(driver->WaitUntil(onTemple, WholeShow));
+    // The head moves on within the step.
+    EXPECT_TRUE(IsNear(drop->Position(), before, 0.1f));
 }
 
 TEST_F(ReactionTest, ALaterEffectReplacesAnEarlierOneUnlessItRanksLower) {

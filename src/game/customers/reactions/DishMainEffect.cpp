@@ -100,8 +100,14 @@ Task DishMainEffect::KeepAt(Ref<Node> anchor) {
     }
 }
 
+void DishMainEffect::LetGo(Node& prop) {
+    prop.SetParent(nullptr);
+    letGo.emplace_back(prop);
+}
+
 void DishMainEffect::Kill() {
     if (std::exchange(killed, true)) return;
+    for (const Ref<Node>& prop : letGo) Destroy(prop);
     // Before anything shrinks, since the camera may be riding on it.
     if (_sailorReaction) _sailorReaction->Release();
     if (_additionalObjects.empty()) {

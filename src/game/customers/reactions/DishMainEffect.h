@@ -54,6 +54,9 @@ public:
     void MoveObjectToTarget(Ref<Node> targetPosition);
     /// Takes the movable part back, and keeps it at another anchor from then on.
     void UpdateMoveObjectParentToMove(Ref<Node> newParent);
+    /// Takes a prop out of the effect into the scene, where it keeps its pose and no longer moves or shrinks with the
+    /// effect. It is destroyed when the effect is killed, that is when its customer leaves with the order.
+    void LetGo(Node& prop);
     /// Shrinks away, empties the blackboard and is destroyed. A second call does nothing.
     void Kill();
 
@@ -108,6 +111,7 @@ private:
     void Vanish();
 
     Vec3 _startScale;
+    std::vector<Ref<Node>> letGo;
     Ref<Node> targetFollow;
     bool _isTargeted = false;
     bool killed = false;

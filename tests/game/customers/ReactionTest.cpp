@@ -106,13 +106,48 @@ TEST_F(ReactionTest, AScriptEndsQuietlyWhenItsDishIsGone) {
     }
 }
 
-TEST_F(ReactionTest, AnEffectThatLacksTheEmotionsReactionLeavesTheCustomerToEatAsUsual) {
+TEST_F(ReactionTest, AnEffectThatLacksARequiredReactionLeavesTheCustomerToEatAsUsual) {
+    // There is no eruption without the volcanoes, so the show is not begun at all.
     Start();
     Resources::Template("DishEffects/Volcano").Require<DishMainEffect>()._volcanoReaction = nullptr;
     const Ref<Person> customer = Serve(EmotionType::Volcano);
     driver->Wait(5.5f);
     EXPECT_EQ(customer->Reaction(), EmotionType::Default);
     EXPECT_TRUE(GameStash::FinishDish->IsWithin(customer->Self()));
+}
+
+TEST_F(ReactionTest, AnEffectThatLacksAnOptionalReactionIsStillPlacedAndTakesTheCustomer) {
+    struct Case {
+        EmotionType emotion;
+        std::function<void(DishMainEffect&)> strip;
+        /// Where the effect is put, from the customer's place at the counter.
+        Vec3 placed;
+    };
+    const Case cases[] = {
+        {EmotionType::Oreo, [](DishMainEffect& effect) { effect._oreoReaction = nullptr; }},
+        {EmotionType::Present, [](DishMainEffect& effect) { effect._christmassTree = nullptr; }},
+        {EmotionType::Kinder, [](DishMainEffect& effect) { effect._kinderReaction = nullptr; }, {-10, 0, 0}},
+        {EmotionType::Amongus, [](DishMainEffect& effect) { effect._amongusReaction = nullptr; }},
+        {EmotionType::Fireman, [](DishMainEffect& effect) { effect._firemanReaction = nullptr; }},
+        {EmotionType::Policeman, [](DishMainEffect& effect) { effect._policemanReaction = nullptr; }},
+        {EmotionType::Naked, [](DishMainEffect& effect) { effect._nakedReaction = nullptr; }},
+    };
+    for (const Case& lacking : cases) {
+        SCOPED_TRACE(EnumName(lacking.emotion));
+        Start();
+        const Node* cameraParent = Camera::Main()->Self().Parent();
+        lacking.strip(
+            Resources::Template(fmt::format("DishEffects/{}", EnumName(lacking.emotion))).Require<DishMainEffect>());
+        const Ref<Person> customer = Serve(lacking.emotion);
+        const Vec3 served = GameCycle::Instance().ActivePersonsQueue->_personPositions.at(0)->Position();
+        driver->Step();
+        EXPECT_EQ(customer->Reaction(), lacking.emotion);
+        const DishMainEffect* effect = Scenes::Find<DishMainEffect>();
+        ASSERT_TRUE(effect);
+        EXPECT_TRUE(IsNear(effect->Self().Position(), served + lacking.placed));
+        driver->Wait(WholeShow);
+        LeaveAndCheck(customer, cameraParent);
+    }
 }
 
 TEST_F(ReactionTest, AThrownPropStaysInTheSceneUntilTheCustomerLeaves) {

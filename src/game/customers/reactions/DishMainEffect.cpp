@@ -11,7 +11,7 @@ void DishMainEffect::Stash(const Prefab<DishMainEffect>& effect, EmotionType emo
     if (emotion != EmotionType::Default) GameStash::PersonFinishEmotion = emotion;
 }
 
-bool DishMainEffect::CanPlay(EmotionType emotion) const {
+bool DishMainEffect::HasPartsFor(EmotionType emotion) const {
     using enum EmotionType;
     switch (emotion) {
         case Raspberry: return _bearReaction && _moveableObject;

@@ -45,8 +45,8 @@ public:
     void SetOrder(int order) { _order = order; }
     Vec3 StartPosition() const { return _startPosition; }
     Ref<Node> MoveableObject() const { return _moveableObject; }
-    /// False when the emotion needs a reaction or a part that this effect lacks.
-    bool CanPlay(EmotionType emotion) const;
+    /// Whether the effect has the reaction and the parts that the emotion's show uses.
+    bool HasPartsFor(EmotionType emotion) const;
 
     /// Puts the on-dish object, if there is one, on the dish.
     void ActivateOnDishEffect(Node& finishDish);

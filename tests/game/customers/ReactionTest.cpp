@@ -1,5 +1,6 @@
 #include "drive/StagedReaction.h"
 #include "engine/EngineTest.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/core/data/EnumNames.h"
 #include "game/core/order/GameCycle.h"
@@ -9,6 +10,10 @@
 #include "game/customers/PersonsQueue.h"
 #include "game/customers/reactions/DishMainEffect.h"
 #include "game/customers/reactions/TipsJar.h"
+#include "game/customers/reactions/acted/AlchemistReaction.h"
+#include "game/customers/reactions/acted/GasReaction.h"
+#include "game/customers/reactions/acted/PolicemanReaction.h"
+#include "game/customers/reactions/gags/PringlesReaction.h"
 #include "game/customers/reactions/props/IceCostume.h"
 #include "game/customers/reactions/props/WidgetNakedGirl.h"
 #include "support/GameTest.h"
@@ -101,13 +106,91 @@ TEST_F(ReactionTest, AScriptEndsQuietlyWhenItsDishIsGone) {
     }
 }
 
-TEST_F(ReactionTest, AnEffectThatLacksTheEmotionsReactionLeavesTheCustomerToEatAsUsual) {
+TEST_F(ReactionTest, AnEffectThatLacksARequiredReactionLeavesTheCustomerToEatAsUsual) {
+    // There is no eruption without the volcanoes, so the show is not begun at all.
     Start();
     Resources::Template("DishEffects/Volcano").Require<DishMainEffect>()._volcanoReaction = nullptr;
     const Ref<Person> customer = Serve(EmotionType::Volcano);
     driver->Wait(5.5f);
     EXPECT_EQ(customer->Reaction(), EmotionType::Default);
     EXPECT_TRUE(GameStash::FinishDish->IsWithin(customer->Self()));
+}
+
+TEST_F(ReactionTest, AnEffectThatLacksAnOptionalReactionIsStillPlacedAndTakesTheCustomer) {
+    struct Case {
+        EmotionType emotion;
+        std::function<void(DishMainEffect&)> strip;
+        /// Where the effect is put, from the customer's place at the counter.
+        Vec3 placed;
+    };
+    const Case cases[] = {
+        {EmotionType::Oreo, [](DishMainEffect& effect) { effect._oreoReaction = nullptr; }},
+        {EmotionType::Present, [](DishMainEffect& effect) { effect._christmassTree = nullptr; }},
+        {EmotionType::Kinder, [](DishMainEffect& effect) { effect._kinderReaction = nullptr; }, {-10, 0, 0}},
+        {EmotionType::Amongus, [](DishMainEffect& effect) { effect._amongusReaction = nullptr; }},
+        {EmotionType::Fireman, [](DishMainEffect& effect) { effect._firemanReaction = nullptr; }},
+        {EmotionType::Policeman, [](DishMainEffect& effect) { effect._policemanReaction = nullptr; }},
+        {EmotionType::Naked, [](DishMainEffect& effect) { effect._nakedReaction = nullptr; }},
+    };
+    for (const Case& lacking : cases) {
+        SCOPED_TRACE(EnumName(lacking.emotion));
+        Start();
+        const Node* cameraParent = Camera::Main()->Self().Parent();
+        lacking.strip(
+            Resources::Template(fmt::format("DishEffects/{}", EnumName(lacking.emotion))).Require<DishMainEffect>());
+        const Ref<Person> customer = Serve(lacking.emotion);
+        const Vec3 served = GameCycle::Instance().ActivePersonsQueue->_personPositions.at(0)->Position();
+        driver->Step();
+        EXPECT_EQ(customer->Reaction(), lacking.emotion);
+        const DishMainEffect* effect = Scenes::Find<DishMainEffect>();
+        ASSERT_TRUE(effect);
+        EXPECT_TRUE(IsNear(effect->Self().Position(), served + lacking.placed));
+        driver->Wait(WholeShow);
+        LeaveAndCheck(customer, cameraParent);
+    }
+}
+
+TEST_F(ReactionTest, AThrownPropStaysInTheSceneUntilTheCustomerLeaves) {
+    struct Case {
+        EmotionType emotion;
+        std::function<Ref<Node>()> prop;
+        float secondsToThrow;
+    };
+    const Case cases[] = {
+        {EmotionType::Policeman, [] { return Scenes::Find<PolicemanReaction>()->_wear; }, 3.2f},
+        {EmotionType::Gas, [] { return Scenes::Find<GasReaction>()->_light; }, 6.4f},
+        {EmotionType::Pringles, [] { return Ref<Node>(Scenes::Find<PringlesReaction>()->_capRigidbody->Self()); }, 3},
+    };
+    for (const Case& thrown : cases) {
+        SCOPED_TRACE(EnumName(thrown.emotion));
+        Start();
+        const Node* cameraParent = Camera::Main()->Self().Parent();
+        const Ref<Person> customer = Serve(thrown.emotion);
+        driver->Step();
+        const Ref<Node> prop = thrown.prop();
+        driver->Wait(thrown.secondsToThrow);
+        ASSERT_TRUE(prop);
+        EXPECT_FALSE(prop->Parent());
+        EXPECT_TRUE(prop->IsActive());
+        LeaveAndCheck(customer, cameraParent);
+        EXPECT_FALSE(prop);
+    }
+}
+
+TEST_F(ReactionTest, TheAlchemistsDropKeepsItsPlaceAsItTakesToTheTemple) {
+    Start();
+    const Ref<Person> customer = Serve(EmotionType::Alchemist);
+    driver->Step();
+    const Ref<Node> drop = Scenes::Find<AlchemistReaction>()->_drop;
+    Vec3 before = drop->Position();
+    const auto onTemple = [&] {
+        if (drop->Parent() == customer->_dropTransform.Get()) return true;
+        before = drop->Position();
+        return false;
+    };
+    ASSERT_TRUE(driver->WaitUntil(onTemple, WholeShow));
+    // The head moves on within the step.
+    EXPECT_TRUE(IsNear(drop->Position(), before, 0.1f));
 }
 
 TEST_F(ReactionTest, ALaterEffectReplacesAnEarlierOneUnlessItRanksLower) {

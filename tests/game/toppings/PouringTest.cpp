@@ -204,7 +204,7 @@ TEST_F(Pouring, EveryToppingCanBeHadAndPlaysAnEffectOfItsOwn) {
         EXPECT_FALSE(item->isStarter);
 
         EXPECT_TRUE(item->canBuy) << "any of them may be the last reward, which only the shop gives";
-        EXPECT_TRUE(dispenser.DishMainEFfect()->CanPlay(dispenser.customEmotion));
+        EXPECT_TRUE(dispenser.DishMainEFfect()->HasPartsFor(dispenser.customEmotion));
         EXPECT_TRUE(emotions.insert(dispenser.customEmotion).second);
     }
     EXPECT_GE(emotions.size(), 30u);

@@ -45,6 +45,10 @@ Look Singed() {
     return look;
 }
 
+Shape SweatDrop() {
+    return Lathe(Smooth({{0, -1}, {0.9, -0.3}, {0.5, 0.8}, {0, 1.8}}), 10).Paint(Sky, Gloss::Liquid);
+}
+
 void BuildAlchemist(Node& root) {
     constexpr float Bang = 5.1f;
     const Gag gag(root);
@@ -55,9 +59,9 @@ void BuildAlchemist(Node& root) {
     reaction._leftLiquid = leftStream;
     reaction._rightFlask = rightFlask;
     reaction._rightLiquid = rightStream;
-    reaction._drop = AddModel(root, "Sweat", [] {
-        return Lathe(Smooth({{0, -1}, {0.9, -0.3}, {0.5, 0.8}, {0, 1.8}}), 10).Paint(Sky, Gloss::Liquid);
-    });
+    // Beside his eye as he bends over the dish, once the flasks are empty; from there it goes with his head.
+    constexpr Vec3 Brow{3.3, 9.4, -4.5};
+    reaction._drop = AddModel(gag.stage, "Sweat", SweatDrop, Brow);
     reaction._explosionFx = "Reactions/PotionBlast";
     reaction._explodedFaceMesh = BodyMesh(Singed());
 

@@ -11,7 +11,7 @@ void DishMainEffect::Stash(const Prefab<DishMainEffect>& effect, EmotionType emo
     if (emotion != EmotionType::Default) GameStash::PersonFinishEmotion = emotion;
 }
 
-bool DishMainEffect::CanPlay(EmotionType emotion) const {
+bool DishMainEffect::HasPartsFor(EmotionType emotion) const {
     using enum EmotionType;
     switch (emotion) {
         case Raspberry: return _bearReaction && _moveableObject;
@@ -100,8 +100,14 @@ Task DishMainEffect::KeepAt(Ref<Node> anchor) {
     }
 }
 
+void DishMainEffect::LetGo(Node& prop) {
+    prop.SetParent(nullptr);
+    letGo.emplace_back(prop);
+}
+
 void DishMainEffect::Kill() {
     if (std::exchange(killed, true)) return;
+    for (const Ref<Node>& prop : letGo) Destroy(prop);
     // Before anything shrinks, since the camera may be riding on it.
     if (_sailorReaction) _sailorReaction->Release();
     if (_additionalObjects.empty()) {

@@ -45,8 +45,8 @@ public:
     void SetOrder(int order) { _order = order; }
     Vec3 StartPosition() const { return _startPosition; }
     Ref<Node> MoveableObject() const { return _moveableObject; }
-    /// False when the emotion needs a reaction or a part that this effect lacks.
-    bool CanPlay(EmotionType emotion) const;
+    /// Whether the effect has the reaction and the parts that the emotion's show uses.
+    bool HasPartsFor(EmotionType emotion) const;
 
     /// Puts the on-dish object, if there is one, on the dish.
     void ActivateOnDishEffect(Node& finishDish);
@@ -54,6 +54,9 @@ public:
     void MoveObjectToTarget(Ref<Node> targetPosition);
     /// Takes the movable part back, and keeps it at another anchor from then on.
     void UpdateMoveObjectParentToMove(Ref<Node> newParent);
+    /// Takes a prop out of the effect into the scene, where it keeps its pose and no longer moves or shrinks with the
+    /// effect. It is destroyed when the effect is killed, that is when its customer leaves with the order.
+    void LetGo(Node& prop);
     /// Shrinks away, empties the blackboard and is destroyed. A second call does nothing.
     void Kill();
 
@@ -108,6 +111,7 @@ private:
     void Vanish();
 
     Vec3 _startScale;
+    std::vector<Ref<Node>> letGo;
     Ref<Node> targetFollow;
     bool _isTargeted = false;
     bool killed = false;

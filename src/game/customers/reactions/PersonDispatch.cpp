@@ -50,6 +50,12 @@ bool TakesOver(EmotionType reaction) {
                               Policeman, Naked, Alchemist, Thief, Sailor, Pepper, Redbull, Burger, Volcano, Bubbles});
 }
 
+/// The reactions that are played out without the effect's part when it has none: the effect is still placed, and the
+/// customer is taken all the same.
+bool GoesOnWithoutItsPart(EmotionType reaction) {
+    return IsAmong(reaction, {Oreo, Present, Kinder, Amongus, Fireman, Policeman, Naked});
+}
+
 /// Seconds for which a reaction holds the mood back.
 float LeadTime(EmotionType reaction) {
     if (IsAmong(reaction, {Present, Alchemist, Sailor, IceCream, Burger, Volcano, Bubbles})) return 1.3f;
@@ -77,7 +83,7 @@ Task Person::InstatiateMainEffect() {
         const EmotionType emotion = GameStash::PersonFinishEmotion;
         const bool lacksOwnPart = (emotion == Whiskas && !_catRewardEyes) ||
                                   (emotion == Bubblegum && !(_bubblegumTransform && _moveBubblegumTransform));
-        if (effect.CanPlay(emotion) && !lacksOwnPart) {
+        if ((effect.HasPartsFor(emotion) || GoesOnWithoutItsPart(emotion)) && !lacksOwnPart) {
             reaction = emotion;
             PlaceEffect(effect);
             LaunchReaction(effect);
@@ -120,11 +126,19 @@ void Person::LaunchReaction(DishMainEffect& effect) {
     Node& dish = *_finishDish;
     switch (reaction) {
         case Chuchala: OnChuchalaRewardEffect(); break;
-        case Oreo: effect._oreoReaction->Launch(*this); break;
-        case Present: effect._christmassTree->Launch(*this); break;
-        case Kinder: effect._kinderReaction->Launch(*this); break;
+        case Oreo:
+            if (effect._oreoReaction) effect._oreoReaction->Launch(*this);
+            break;
+        case Present:
+            if (effect._christmassTree) effect._christmassTree->Launch(*this);
+            break;
+        case Kinder:
+            if (effect._kinderReaction) effect._kinderReaction->Launch(*this);
+            break;
         case Coffee: StartCoffingProcess(); break;
-        case Amongus: effect._amongusReaction->Launch(*this, dish); break;
+        case Amongus:
+            if (effect._amongusReaction) effect._amongusReaction->Launch(*this, dish);
+            break;
         case Pringles: StartTask(PringlesProcessing()); break;
         case Fries: MakeAsClown(); break;
         case Kiwi: BringKiwi(effect.MoveableObject()->Child(0)); break;
@@ -132,12 +146,16 @@ void Person::LaunchReaction(DishMainEffect& effect) {
         case Gas: effect._gasReaction->Launch(*this); break;
         case Mime: effect._mimeReaction->Launch(*this); break;
         case Fireman:
-            effect._firemanReaction->Launch(*this);
+            if (effect._firemanReaction) effect._firemanReaction->Launch(*this);
             StartTask(FiremanProcessing());
             break;
-        case Policeman: StartTask(effect._policemanReaction->Launch(*this, dish)); break;
+        case Policeman:
+            if (effect._policemanReaction) StartTask(effect._policemanReaction->Launch(*this, dish));
+            break;
         case Alchemist: StartTask(effect._alchemistReaction->Launch(*this, dish)); break;
-        case Naked: StartTask(effect._nakedReaction->Launch(*this, dish)); break;
+        case Naked:
+            if (effect._nakedReaction) StartTask(effect._nakedReaction->Launch(*this, dish));
+            break;
         case Thief: effect._thiefReaction->Launch(*this, dish); break;
         case Sailor: effect._sailorReaction->Launch(*this, dish); break;
         case Pepper: effect._pepperReaction->Launch(*this, dish); break;
@@ -167,9 +185,11 @@ bool Person::LeaveDishToReaction() {
     if (!TakesOver(reaction) || !_dishEffect || !_finishDish) return TakesOver(reaction);
     switch (reaction) {
         case Alien: _dishEffect->_alienRay->TakeDish(*_finishDish); break;
-        case Present: _dishEffect->_christmassTree->TakeDish(*_finishDish); break;
+        case Present:
+            if (_dishEffect->_christmassTree) _dishEffect->_christmassTree->TakeDish(*_finishDish);
+            break;
         case Kinder:
-            _dishEffect->_kinderReaction->PushDish(*_finishDish);
+            if (_dishEffect->_kinderReaction) _dishEffect->_kinderReaction->PushDish(*_finishDish);
             KinderingPerson();
             break;
         case Amongus: DisableAnimator(); break;

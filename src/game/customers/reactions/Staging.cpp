@@ -1,5 +1,7 @@
 #include "game/customers/reactions/Staging.h"
 
+#include "game/customers/reactions/DishMainEffect.h"
+
 namespace Staging {
 namespace {
 
@@ -26,6 +28,15 @@ void Attach(AnyNode prop, Node& anchor) {
     if (!prop.Get()) return;
     prop.Get()->SetParent(anchor);
     prop.Get()->SetLocalPosition({}).SetLocalRotation({});
+}
+
+void LetGo(AnyNode prop, const Component& reaction) {
+    if (!prop.Get()) return;
+    if (DishMainEffect* effect = reaction.Self().GetInParents<DishMainEffect>()) {
+        effect->LetGo(*prop.Get());
+    } else {
+        prop.Get()->SetParent(nullptr);
+    }
 }
 
 Tween PopIn(AnyNode prop, float seconds, Vec3 scale) {

@@ -12,6 +12,9 @@ void Show(AnyNode prop);
 void Hide(AnyNode prop);
 /// Puts a prop at an anchor's pose and makes it the anchor's child.
 void Attach(AnyNode prop, Node& anchor);
+/// Throws a prop of the reaction out into the scene, where it keeps its pose until the effect that holds the reaction
+/// is killed with the order.
+void LetGo(AnyNode prop, const Component& reaction);
 /// Sets a prop's scale to zero, shows it and grows it to `scale`.
 Tween PopIn(AnyNode prop, float seconds = PopSeconds, Vec3 scale = Vec3::One);
 /// By an offset along the world's axes.

@@ -20,7 +20,8 @@ Task AlchemistReaction::Play(Ref<Person> person, Ref<Node> dish) {
     co_await NextFrame();
     co_await Pour(person);
 
-    Attach(_drop, *person->_dropTransform);
+    // The drop is authored where it is to appear; from there it goes with the head.
+    _drop->SetParent(person->_dropTransform);
     PopIn(_drop, 0.2f);
     co_await Wait(1);
     Tween::Scale(_drop, 0, PopSeconds);

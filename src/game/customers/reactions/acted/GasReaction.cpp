@@ -45,7 +45,7 @@ Task GasReaction::ThrowLamp(Ref<Node> dish) {
     Show(_lightFire);
     _lightAnimator->SetTrigger("open");
     co_await Wait(1.2f);
-    _light->SetParent(this);
+    LetGo(_light, *this);
     TurnTo(_lightAnimator, _light->Up() * -540, 1);
     co_await Throw(_light, dish->Position(), _lightCurve, 10, _lightFallingSpeed);
     Instantiate(_bigExplosion, dish->Position());

@@ -22,7 +22,7 @@ Task PolicemanReaction::Play(Ref<Person> person, Ref<Node> dish) {
     Show(_wear);
     Attach(_wear, *person->_rightHand);
     co_await Wait(0.15f);
-    _wear->SetParent(this);
+    LetGo(_wear, *this);
     MoveBy(_wear, {0, 0, -20}, 1);
     co_await Wait(8);
 

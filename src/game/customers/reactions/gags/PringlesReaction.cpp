@@ -13,7 +13,7 @@ void PringlesReaction::OnCreate() {
 
 void PringlesReaction::Launch() {
     _fx = Instantiate(burstEffect, _fxSpawnPoint->Position(), _fxSpawnPoint->Rotation(), _fxSpawnPoint);
-    _capRigidbody->SetKinematic(false).Self().SetParent(this);
+    Staging::LetGo(_capRigidbody->SetKinematic(false).Self(), *this);
     _capRigidbody->AddExplosionForce(capPushForce, _capPushPoint->Position(), capPushRadius);
     _capRigidbody->AddTorqueImpulse({-15, 0, 0});
 }

@@ -4,6 +4,7 @@
 #include "game/core/order/GameStash.h"
 #include "game/core/world/Environment.h"
 #include "game/kitchen/dishes/ISurvDish.h"
+#include "game/kitchen/dishes/Wok.h"
 #include "game/kitchen/dishes/WokSurvingStartPhase.h"
 
 void DishStartPhaseData::Clear() {
@@ -16,6 +17,10 @@ void DishStartPhaseData::Prepare(LevelData* levelData) {
     environment.CreateKitchenCell(*levelData->environmentData);
     _wokSurvingStartPhase = Instantiate(phaseSoft.Require<WokSurvingStartPhase>(), CurrentRowPosition());
     environment.MoveNext(-1);
+}
+
+Handover DishStartPhaseData::Brings() const {
+    return DishTemplate().Get<Wok>() ? Handover::Dish | Handover::NoodleBox : Handover::Dish;
 }
 
 void DishStartPhaseData::BringDish(const Node& dishTemplate) {

@@ -118,7 +118,8 @@ TEST_F(LevelFlow, APhaseThatNeedsWhatNoEarlierOneBringsIsRefusedWhereItIsWritten
          "phases[1]: this phase needs a roll that an earlier phase brings, and in "
          "version A none does"},
         {noodles + "," + finish, "phases[0]: this phase needs a serving dish"},
-        {kettle, "phases[0]: this phase needs a serving dish"},
+        {kettle, "phases[0]: this phase needs a bowl for soup"},
+        {box + "," + kettle, "phases[1]: this phase needs a bowl for soup"},
         {finish, "phases[0]: this phase needs a serving dish"},
         {bowl + "," + closing, "phases[1]: this phase needs a noodle box"},
     };

@@ -7,7 +7,7 @@
 class LevelData;
 
 /// What a phase leaves for those played after it, as flags.
-enum class Handover { None = 0, Roll = 1, Dish = 2, NoodleBox = 4 };
+enum class Handover { None = 0, Roll = 1, Dish = 2, NoodleBox = 4, SoupBowl = 8 };
 
 constexpr Handover operator|(Handover a, Handover b) {
     return Handover(int(a) | int(b));

@@ -13,6 +13,7 @@ std::string_view Describe(Handover handover) {
     switch (handover) {
         case Handover::Roll: return "a roll";
         case Handover::NoodleBox: return "a noodle box";
+        case Handover::SoupBowl: return "a bowl for soup";
         default: return "a serving dish";
     }
 }

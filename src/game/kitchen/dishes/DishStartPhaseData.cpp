@@ -6,6 +6,7 @@
 #include "game/kitchen/dishes/ISurvDish.h"
 #include "game/kitchen/dishes/Wok.h"
 #include "game/kitchen/dishes/WokSurvingStartPhase.h"
+#include "game/kitchen/soup/SoupFill.h"
 
 void DishStartPhaseData::Clear() {
     Destroy(_wokSurvingStartPhase);
@@ -20,7 +21,11 @@ void DishStartPhaseData::Prepare(LevelData* levelData) {
 }
 
 Handover DishStartPhaseData::Brings() const {
-    return DishTemplate().Get<Wok>() ? Handover::Dish | Handover::NoodleBox : Handover::Dish;
+    const Node& dish = DishTemplate();
+    Handover brings = Handover::Dish;
+    if (dish.Get<Wok>()) brings = brings | Handover::NoodleBox;
+    if (dish.Get<SoupFill>()) brings = brings | Handover::SoupBowl;
+    return brings;
 }
 
 void DishStartPhaseData::BringDish(const Node& dishTemplate) {

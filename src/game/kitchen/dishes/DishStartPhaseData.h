@@ -9,7 +9,7 @@ class DishStartPhaseData : public GamePhase {
 public:
     void Clear() override;
     void Prepare(LevelData* levelData) override;
-    /// The dish, which may be a noodle box.
+    /// The dish, which may be a noodle box or a bowl for soup.
     Handover Brings() const override;
 
 protected:

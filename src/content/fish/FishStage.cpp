@@ -47,15 +47,14 @@ Camera& AddView(Node& parent, Vec3 target, float distance, float pitch, float ya
     return camera;
 }
 
-void RegisterCourses(const std::string& folder, const std::string& pathPrefix,
-                     std::function<void(Node& root, const DataReader& course)> build) {
+void RegisterCourses(const std::string& folder, const std::string& pathPrefix, const CourseReader& read) {
     for (const std::string& file : DataFiles::List(folder, ".json")) {
-        Resources::RegisterTemplate(pathPrefix + std::filesystem::path(file).stem().string(),
-                                    [file, build](Node& root) {
-                                        const DataReader course = DataReader::File(file);
-                                        build(root, course);
-                                        course.RejectUnread();
-                                    });
+        LogDataErrors([&] {
+            const DataReader course = DataReader::File(file);
+            auto build = read(course);
+            course.RejectUnread();
+            Resources::RegisterTemplate(pathPrefix + std::filesystem::path(file).stem().string(), std::move(build));
+        });
     }
 }
 

@@ -13,10 +13,12 @@ constexpr const char* QualityBar = "Screens/QualityBar";
 /// A camera anchor that looks at `target` from `distance` away. A yaw of -90 looks across the counter.
 Camera& AddView(Node& parent, Vec3 target, float distance, float pitch, float yaw = -90, float fieldOfView = 45);
 
-/// Makes each file of a folder of `data` a template, named `pathPrefix` and then the file's name.
-void RegisterCourses(const std::string& folder, const std::string& pathPrefix,
-                     std::function<void(Node& root, const DataReader& course)> build);
+/// Reads a course whole, and answers what makes a node that course. Throws a `DataError` when the data is faulty.
+using CourseReader = std::function<std::function<void(Node& root)>(const DataReader& course)>;
 
+/// Makes each file of a folder of `data` a template, named `pathPrefix` and then the file's name. The files are read
+/// here, so that a faulty one is logged and left out, and so then is every level that plays it.
+void RegisterCourses(const std::string& folder, const std::string& pathPrefix, const CourseReader& read);
 
 /// The level's key. It goes by itself from levels that have none to give.
 void AddKey(Node& course, Vec3 position);

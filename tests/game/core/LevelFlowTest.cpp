@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 #include "game/core/CoreTest.h"
+#include "game/core/data/DataReader.h"
 #include "game/core/level/ABManager.h"
 #include "game/core/order/OrderMediator.h"
 #include "game/progression/roadmap/LevelCrystal.h"
@@ -94,6 +95,48 @@ TEST_F(LevelFlow, SkippedAndRestartedPhasesReportTheRightChunks) {
     EXPECT_EQ(Analytics("trackChunkCompleted").size(), 1u);
     EXPECT_EQ(static_cast<WaitingPhaseData&>(*levels[0]->levelStages[0]).executions, 2);
     EXPECT_EQ(static_cast<WaitingPhaseData&>(*levels[0]->levelStages[1]).executions, 0);
+}
+
+TEST_F(LevelFlow, APhaseThatNeedsWhatNoEarlierOneBringsIsRefusedWhereItIsWritten) {
+    Start();
+    const std::string rolling =
+        R"({"type": "RollingPhaseData", "phaseSoft": "Rolling/Phase", "track": "Tracks/first_maki")";
+    const std::string cut = R"({"type": "CutPhaseData", "phaseSoft": "Rolling/CutPhase"})";
+    const std::string box = R"({"type": "WokSurvingStartPhaseData", "phaseSoft": "Kitchen/Phases/NoodleStart",
+                                "_dishPrefabSoft": "Kitchen/Dishes/Box"})";
+    const std::string bowl = R"({"type": "SoupSurvingStartPhaseData", "phaseSoft": "Kitchen/Phases/SoupStart",
+                                 "_dishPrefab": "Kitchen/Dishes/SoupBowl"})";
+    const std::string closing = R"({"type": "WokSurvingPhaseData", "phaseSoft": "Kitchen/Phases/CloseBox"})";
+    const std::string finish = R"({"type": "WokSurvingFinishPhaseData", "phaseSoft": "Kitchen/Phases/Finish"})";
+    const std::string kettle = R"({"type": "KettlePhaseData", "phaseSoft": "Kitchen/Phases/Kettle"})";
+    const std::string noodles = R"({"type": "NoodlesPhaseData", "phaseSoft": "Kitchen/Phases/Noodles"})";
+    // Each of these waited for ever for the roll or the dish.
+    const std::pair<std::string, std::string> refused[] = {
+        {cut, "phases[0]: this phase needs a roll that an earlier phase brings, and none does"},
+        {cut + "," + rolling + "}", "phases[0]: this phase needs a roll"},
+        {rolling + R"(, "version": 2}, )" + cut,
+         "phases[1]: this phase needs a roll that an earlier phase brings, and in "
+         "version A none does"},
+        {noodles + "," + finish, "phases[0]: this phase needs a serving dish"},
+        {kettle, "phases[0]: this phase needs a bowl for soup"},
+        {box + "," + kettle, "phases[1]: this phase needs a bowl for soup"},
+        {finish, "phases[0]: this phase needs a serving dish"},
+        {bowl + "," + closing, "phases[1]: this phase needs a noodle box"},
+    };
+    const auto read = [](const std::string& phases) {
+        LevelData level;
+        level.Read(DataReader::Parse(
+            R"({"backdrop": "Teahouse", "character": "Mika", "orderType": "ROLL", "phases": [)" + phases + "]}",
+            "levels/test.json"));
+    };
+    for (const auto& [phases, error] : refused) {
+        EXPECT_THAT([&] { read(phases); }, testing::ThrowsMessage<DataError>(HasSubstr("levels/test.json: " + error)))
+            << phases;
+    }
+    for (const std::string& phases : {rolling + "}," + cut, box + "," + noodles + "," + closing + "," + finish,
+                                      bowl + "," + kettle + "," + noodles + "," + finish}) {
+        EXPECT_NO_THROW(read(phases)) << phases;
+    }
 }
 
 TEST_F(LevelFlow, EachKindOfLevelAdvancesItsOwnCounters) {

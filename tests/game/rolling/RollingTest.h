@@ -21,7 +21,8 @@ protected:
         if (!driver) Start();
         PlayerData::Instance().tutorials.Value().isShowedRolling = !withTutorial;
         const std::string text = R"({"backdrop": "Teahouse", "character": "Mika", "orderType": "ROLL", "withKey": true,
-            "phases": [{"type": "RollingPhaseData", "phaseSoft": "Rolling/Phase", "track": ")" + track + R"(",
+            "phases": [{"type": "RollingPhaseData", "phaseSoft": "Rolling/Phase", "track": ")" +
+                                 track + R"(",
                         "goodIngredients": [{"type": "Rice", "length": 8}], "badIngredients": ["Foil"]},
                        {"type": "CutPhaseData", "phaseSoft": "Rolling/CutPhase"},
                        {"type": "RollsSurvingPhaseData", "phaseSoft": "Rolling/ServingPhase"}]})";
@@ -36,9 +37,8 @@ protected:
     /// The same on a course given as the steps of a track file.
     void StartOnCourse(const std::string& steps) {
         if (!driver) Start();
-        Resources::RegisterTemplate("Test/Track", [steps](Node& root) {
-            BuildTrack(root, DataReader::Parse(R"({"finish": 8, "course": [)" + steps + "]}", "test track"));
-        });
+        const DataReader track = DataReader::Parse(R"({"finish": 8, "course": [)" + steps + "]}", "test track");
+        Resources::RegisterTemplate("Test/Track", ReadTrack(track));
         StartOnTrack("Test/Track");
     }
 

@@ -53,5 +53,5 @@ void RegisterNigiriContent() {
     Resources::RegisterTemplate("Fish/NigiriServingPhase", BuildServingPhase);
     RegisterRiceShapes();
     RegisterFinishedNigiri();
-    FishStage::RegisterCourses("fish/nigiri", "Fish/Nigiri/", BuildNigiriCourse);
+    FishStage::RegisterCourses("fish/nigiri", "Fish/Nigiri/", ReadNigiriCourse);
 }

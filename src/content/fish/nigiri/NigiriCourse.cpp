@@ -68,16 +68,10 @@ void AddBed(Node& root, float length, float middleZ) {
     node.Add<NigiriPlate>().perfectFX = Effects::StarBurst(node.AddChild("Perfect", {0, 2, 0.6}), 3.5f).OnDemand();
 }
 
-}  // namespace
-
-int RiceBedLayer() {
-    return Layers::Named("RiceBed");
-}
-
-void BuildNigiriCourse(Node& root, const DataReader& course) {
+void BuildCourse(Node& root, const std::vector<BedEntry>& beds) {
     root.Add<NigiriLevel>();
     float z = RunUp, lastMiddle = 0;
-    for (const BedEntry& bed : course.Member("beds").As<std::vector<BedEntry>>()) {
+    for (const BedEntry& bed : beds) {
         lastMiddle = z + bed.length / 2;
         AddBed(root, bed.length, lastMiddle);
         z += bed.length + bed.gap;
@@ -89,4 +83,14 @@ void BuildNigiriCourse(Node& root, const DataReader& course) {
     const float length = z + 2 * Overhang;
     SetModel(root.AddChild("Runway", {0, 0, z / 2}), [length] { return Runway(length); }).castShadows = false;
     FishStage::AddGarnishRow(root, 5.4f, -4, z + 4, root.ChildCount());
+}
+
+}  // namespace
+
+int RiceBedLayer() {
+    return Layers::Named("RiceBed");
+}
+
+std::function<void(Node& root)> ReadNigiriCourse(const DataReader& course) {
+    return [beds = course.Member("beds").As<std::vector<BedEntry>>()](Node& root) { BuildCourse(root, beds); };
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class DataReader;
 class Node;
 
 /// The layer of the rice beds.
 int RiceBedLayer();
 
-/// Makes `root` the course that a file of `data/fish/nigiri` describes.
-void BuildNigiriCourse(Node& root, const DataReader& course);
+/// Reads a file of `data/fish/nigiri`, and answers what makes a node that course.
+std::function<void(Node& root)> ReadNigiriCourse(const DataReader& course);

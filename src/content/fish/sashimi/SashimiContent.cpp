@@ -99,5 +99,5 @@ void RegisterSashimiContent() {
     Resources::RegisterTemplate("Fish/SliceServingPhase", BuildServingPhase);
     RegisterGuideLine();
     RegisterStowawayEffect();
-    FishStage::RegisterCourses("fish/sashimi", "Fish/Sashimi/", BuildSashimiCourse);
+    FishStage::RegisterCourses("fish/sashimi", "Fish/Sashimi/", ReadSashimiCourse);
 }

@@ -86,16 +86,14 @@ void AddSlabEntry(Node& root, const SlabEntry& entry, float endZ) {
     }
 }
 
-}  // namespace
-
-void BuildSashimiCourse(Node& root, const DataReader& course) {
+void BuildCourse(Node& root, const std::vector<SlabEntry>& slabs, float keyHeight) {
     root.SetLocalPosition({0, 0, SashimiStartZ}).Add<FishSliceLevel>();
     float z = Gap - RunUp;
-    for (const SlabEntry& entry : course.Member("slabs").As<std::vector<SlabEntry>>()) {
+    for (const SlabEntry& entry : slabs) {
         z -= Gap + entry.length;
         AddSlabEntry(root, entry, z);
     }
-    FishStage::AddKey(root, {0, course.Member("keyHeight").As<float>(), z - RunOut * 0.7f});
+    FishStage::AddKey(root, {0, keyHeight, z - RunOut * 0.7f});
 
     const float finishZ = z - RunOut;
     AddModel(root, "Finish", [] { return FishStage::FinishCloth(BoardWidth); }, {0, BoardTop, finishZ})
@@ -103,4 +101,11 @@ void BuildSashimiCourse(Node& root, const DataReader& course) {
     const float length = 4 - finishZ;
     SetModel(root.AddChild("Board", {0, 0, finishZ / 2}), [length] { return Board(length); }).castShadows = false;
     FishStage::AddGarnishRow(root, 6.3f, finishZ - 4, 4, root.ChildCount());
+}
+
+}  // namespace
+
+std::function<void(Node& root)> ReadSashimiCourse(const DataReader& course) {
+    return [slabs = course.Member("slabs").As<std::vector<SlabEntry>>(),
+            keyHeight = course.Member("keyHeight").As<float>()](Node& root) { BuildCourse(root, slabs, keyHeight); };
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class DataReader;
 class Node;
 
 /// Where the knife starts along z. The fish is cleaned in the stretch before it.
 constexpr float SashimiStartZ = -16;
 
-/// Makes `root` the course that a file of `data/fish/sashimi` describes.
-void BuildSashimiCourse(Node& root, const DataReader& course);
+/// Reads a file of `data/fish/sashimi`, and answers what makes a node that course.
+std::function<void(Node& root)> ReadSashimiCourse(const DataReader& course);

@@ -6,6 +6,13 @@
 
 class LevelData;
 
+/// What a phase leaves for those played after it, as flags.
+enum class Handover { None = 0, Roll = 1, Dish = 2, NoodleBox = 4, SoupBowl = 8 };
+
+constexpr Handover operator|(Handover a, Handover b) {
+    return Handover(int(a) | int(b));
+}
+
 /// The descriptor of one mini-game in a level. It lasts for the whole run and is played again and again, so it holds
 /// what it creates by `Ref`, and `Clear` must cope with nothing having been created.
 class GamePhase : public Object {
@@ -24,6 +31,10 @@ public:
     virtual void Prepare(LevelData* levelData) = 0;
     /// Reads the descriptor's own fields; `version` and `phaseSoft` have been read already.
     virtual void Read(const DataReader& /*data*/) {}
+    /// What it leaves for the phases after it.
+    virtual Handover Brings() const { return Handover::None; }
+    /// What the phases before it must have left, without which it would wait for ever.
+    virtual Handover Needs() const { return Handover::None; }
 
     /// Whether its mask holds the current A/B version.
     bool TakesPart() const;

@@ -5,6 +5,41 @@
 #include "game/progression/keys/KeyCollector.h"
 #include "game/toppings/plates/PlateSwitchPhase.h"
 
+namespace {
+
+constexpr std::array Versions{ABVersion::A, ABVersion::B, ABVersion::C, ABVersion::D, ABVersion::E};
+
+std::string_view Describe(Handover handover) {
+    switch (handover) {
+        case Handover::Roll: return "a roll";
+        case Handover::NoodleBox: return "a noodle box";
+        case Handover::SoupBowl: return "a bowl for soup";
+        default: return "a serving dish";
+    }
+}
+
+/// In each version, every phase must find what it needs left by those played before it.
+void CheckHandovers(const std::vector<std::unique_ptr<GamePhase>>& phases, const DataReader& data) {
+    const bool isSplit =
+        std::ranges::any_of(phases, [](const auto& phase) { return phase->version != ABVersion::All; });
+    for (const ABVersion version : Versions) {
+        Handover brought = Handover::None;
+        for (size_t i = 0; i < phases.size(); ++i) {
+            const GamePhase& phase = *phases[i];
+            if (!HasVersion(phase.version, version)) continue;
+            if ((brought | phase.Needs()) != brought) {
+                const std::string inVersion = isSplit ? fmt::format(" in version {}", EnumName(version)) : "";
+                data.Elements().at(i).Fail(
+                    fmt::format("this phase needs {} that an earlier phase brings, and{} none does",
+                                Describe(phase.Needs()), inVersion));
+            }
+            brought = brought | phase.Brings();
+        }
+    }
+}
+
+}  // namespace
+
 void ReadValue(const DataReader& data, SpritePtr& sprite) {
     if (!DataFiles::Exists(fmt::format("sprites/{}.svg", data.Text()))) data.Fail("there is no such sprite");
     sprite = Sprite::Load(data.Text());
@@ -36,6 +71,7 @@ void LevelData::Read(const DataReader& data) {
     data.Field("chestBox", _chestBox);
     data.Require("phases", levelStages);
     if (levelStages.empty()) data.Member("phases").Fail("a level needs at least one");
+    CheckHandovers(levelStages, data.Member("phases"));
 }
 
 void LevelData::Prepare() {

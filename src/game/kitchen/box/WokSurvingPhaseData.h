@@ -13,6 +13,7 @@ public:
     }
     void Clear() override { Destroy(std::exchange(_wokSurvinghPhase, nullptr)); }
     void Prepare(LevelData* /*levelData*/) override {}
+    Handover Needs() const override { return Handover::NoodleBox; }
 
 private:
     Ref<WokSurvingPhase> _wokSurvinghPhase;

@@ -4,7 +4,9 @@
 #include "game/core/order/GameStash.h"
 #include "game/core/world/Environment.h"
 #include "game/kitchen/dishes/ISurvDish.h"
+#include "game/kitchen/dishes/Wok.h"
 #include "game/kitchen/dishes/WokSurvingStartPhase.h"
+#include "game/kitchen/soup/SoupFill.h"
 
 void DishStartPhaseData::Clear() {
     Destroy(_wokSurvingStartPhase);
@@ -16,6 +18,14 @@ void DishStartPhaseData::Prepare(LevelData* levelData) {
     environment.CreateKitchenCell(*levelData->environmentData);
     _wokSurvingStartPhase = Instantiate(phaseSoft.Require<WokSurvingStartPhase>(), CurrentRowPosition());
     environment.MoveNext(-1);
+}
+
+Handover DishStartPhaseData::Brings() const {
+    const Node& dish = DishTemplate();
+    Handover brings = Handover::Dish;
+    if (dish.Get<Wok>()) brings = brings | Handover::NoodleBox;
+    if (dish.Get<SoupFill>()) brings = brings | Handover::SoupBowl;
+    return brings;
 }
 
 void DishStartPhaseData::BringDish(const Node& dishTemplate) {

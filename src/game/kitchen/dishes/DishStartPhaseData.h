@@ -9,8 +9,11 @@ class DishStartPhaseData : public GamePhase {
 public:
     void Clear() override;
     void Prepare(LevelData* levelData) override;
+    /// The dish, which may be a noodle box or a bowl for soup.
+    Handover Brings() const override;
 
 protected:
+    virtual const Node& DishTemplate() const = 0;
     /// Makes a dish from its template, publishes it and drops it.
     void BringDish(const Node& dishTemplate);
 

@@ -10,4 +10,7 @@ public:
     void Read(const DataReader& data) override { data.Require("_dishPrefab", _dishPrefab); }
 
     Prefab<> _dishPrefab;
+
+protected:
+    const Node& DishTemplate() const override { return *_dishPrefab; }
 };

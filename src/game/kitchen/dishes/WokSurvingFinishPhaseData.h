@@ -10,6 +10,7 @@ public:
     void Execute() override;
     void Clear() override;
     void Prepare(LevelData* /*levelData*/) override {}
+    Handover Needs() const override { return Handover::Dish; }
 
 private:
     Ref<WokSurvingFinishPhase> _wokSurvingFinishPhase;

@@ -4,7 +4,7 @@
 #include "game/kitchen/dishes/WokSurvingStartPhase.h"
 
 void WokSurvingStartPhaseData::Execute() {
-    BringDish(_dishPrefabSoft.Require());
+    BringDish(DishTemplate());
     _wokSurvingStartPhase->LaunchLibra({_orangeZone, _greenZone});
 }
 

@@ -12,4 +12,7 @@ public:
     /// Shares of the gauge's bar.
     float _orangeZone = 0;
     float _greenZone = 1;
+
+protected:
+    const Node& DishTemplate() const override { return _dishPrefabSoft.Require(); }
 };

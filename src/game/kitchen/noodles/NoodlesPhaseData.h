@@ -12,6 +12,7 @@ public:
     void Clear() override;
     void Prepare(LevelData* /*levelData*/) override {}
     void Read(const DataReader& data) override;
+    Handover Needs() const override { return Handover::Dish; }
 
     /// Either may be left empty, for the phase's own.
     SoftLink machineSoft;

@@ -13,6 +13,7 @@ public:
     void Clear() override;
     void Prepare(LevelData* levelData) override;
     void Read(const DataReader& data) override;
+    Handover Needs() const override { return Handover::SoupBowl; }
 
     /// Either may be left empty, for the phase's own.
     Prefab<Kettle> kettlePrefab;

@@ -10,6 +10,7 @@ public:
     void Clear() override { Destroy(phaseObject); }
 
     bool IsSkip() const { return false; }
+    Handover Needs() const override { return Handover::Roll; }
 
 private:
     Ref<Node> phaseObject;

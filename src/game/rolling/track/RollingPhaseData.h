@@ -22,6 +22,7 @@ public:
     void Prepare(LevelData* levelData) override;
     void Execute() override;
     void Clear() override;
+    Handover Brings() const override { return Handover::Roll; }
     void LaunchPhase();
     void LaunchLevelObject();
 

@@ -31,7 +31,7 @@ Node& Kitchen::AddStage(Node& parent, float yaw) {
 }
 
 Camera& Kitchen::AddCamera(Node& parent, const Shot& shot) {
-    const Vec3 position = Vec3::Up * shot.height + Vec3{Vec2::Polar(shot.pitch, shot.distance), 0};
+    const Vec3 position = Vec3{Vec2::Polar(shot.pitch, shot.distance), shot.across} + Vec3::Up * shot.height;
     auto& camera = parent.AddChild("Camera", position, {shot.pitch, -90, 0}).Add<Camera>();
     camera.fieldOfView = shot.fieldOfView;
     return camera;

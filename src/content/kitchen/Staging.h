@@ -24,6 +24,8 @@ struct Shot {
     float pitch;
     float distance;
     float fieldOfView = 45;
+    /// How far to the viewer's right of the parent the view is centred.
+    float across = 0;
 };
 Camera& AddCamera(Node& parent, const Shot& shot);
 

@@ -11,6 +11,7 @@
 #include "game/kitchen/soup/Kettle.h"
 #include "game/kitchen/soup/SoupFill.h"
 #include "game/kitchen/soup/WaterCollision.h"
+#include "game/progression/keys/KeyCollector.h"
 #include "game/progression/keys/LevelKey.h"
 #include "game/progression/roadmap/LevelCrystal.h"
 #include "game/screens/hud/PhaseProgressBar.h"
@@ -100,8 +101,10 @@ TEST_F(TakeAwayTest, AHundredQuickTapsOverfillTheBoxWithFewBodies) {
     const Ref<NoodlesPhase> phase = The<NoodlesPhase>();
     Hand hand = NewHand();
     int mostBodies = 0;
+    // To and fro, so that the press stays over the box.
+    const std::array<Vec2, 2> ends{Vec2{540, 900}, Vec2{640, 980}};
     for (int tap = 0; tap < 100 && PhaseName() == "NoodlesPhaseData"; ++tap) {
-        hand.Drag({540, 900}, {900, 1200}, 0.05f);
+        hand.Drag(ends[tap % 2], ends[1 - tap % 2], 0.05f);
         hand.Wait(tap % 3 == 0 ? 0.65f : 0.1f);
         mostBodies = std::max(mostBodies, Physics::BodyCount());
     }
@@ -121,6 +124,28 @@ TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarKeyAndCrystalDoWit
     EXPECT_LT(Vec3::Distance(The<LevelKey>().Self().Position(), dish), 9);
     EXPECT_LT(Vec3::Distance(The<LevelCrystal>().Self().Position(), dish), 9);
     EXPECT_EQ(The<NoodlesPhase>().GetResult(), 100);
+}
+
+// The key and the crystal float over the gauge beside the dish: a press kept over the dish leaves them, and one that
+// is steered over to them takes them.
+TEST_F(TakeAwayTest, OnlyAPressSteeredToTheKeyAndTheCrystalTakesThem) {
+    struct Case {
+        const char* level;
+        const char* phaseAfter;
+        int crystals;
+    };
+    for (const Case& each :
+         {Case{"noodles_ramen_1", "WokSurvingPhaseData", 0}, Case{"noodles_soba_1", "RubbingPhaseData", 1},
+          Case{"soup_chilli_1", "WokSurvingFinishPhaseData", 1}}) {
+        for (const Style style : {Style::Poor, Style::Good}) {
+            SCOPED_TRACE(std::string(each.level) + (style == Style::Good ? " good" : " poor"));
+            StartLevel(each.level, R"("active_lootbox_system":1,"level_key_spawn":1)");
+            PlayUntil(each.phaseAfter, style);
+            const bool isSteered = style == Style::Good;
+            EXPECT_EQ(KeyCollector::Instance().CurrentKeysCount(), isSteered ? 1 : 0);
+            EXPECT_EQ(LevelCrystal::crystalsCollectedOnLevel, isSteered ? each.crystals : 0);
+        }
+    }
 }
 
 TEST_F(TakeAwayTest, AnAbandonedOrderTakesItsDishAndHintAlong) {

@@ -77,6 +77,15 @@ TEST_F(LootTest, APickUpCountsOnceHoweverManyCollidersTouchIt) {
     EXPECT_EQ(Element<WidgetWallet>().crystalsCountText->Text(), "11");
 }
 
+TEST_F(LootTest, PickUpsThatFloatTogetherLeaveEachOtherBe) {
+    StartWithDays({2});
+    levels[0]->withKey = true;
+    for (const char* pickUp : {"Pickups/Key", "Pickups/Crystal"}) Instantiate(Resources::Template(pickUp), {0, 40, 0});
+    driver->Wait(1);
+    EXPECT_EQ(KeyCollector::Instance().CurrentKeysCount(), 0);
+    EXPECT_EQ(LevelCrystal::crystalsCollectedOnLevel, 0);
+}
+
 TEST_F(LootTest, CrystalsAppearInAWalletThatStaysUpIntoLevelSixteen) {
     StartWithDays({20});
     Data().level.SetValue(15);

@@ -13,21 +13,24 @@ using namespace Ui;
 
 namespace {
 
-constexpr Vec3 DisplayCentre{0, 1.05, -6.3};
-/// Degrees back from upright.
-constexpr float DisplayLean = 55;
+/// From the middle of the dish, in the viewer's axes: to the left and a little behind, so that what floats over the
+/// gauge is clear of the dish, of its flaps and of the press at rest.
+constexpr Vec3 GaugePlace{-6, 0, 3.5};
+constexpr float PostTop = 4.8f;
+constexpr Vec3 HeadCentre{0, 5.5, 0};
+/// Degrees back from upright, so that the face looks up at the cook.
+constexpr float HeadLean = 30;
 constexpr Vec2 FaceSize{900, 190};
+constexpr float FaceWidth = 3.8f;
 constexpr Color OrangeZone = Palette::Orange, GreenZone = Palette::Go, RedZone = Palette::LanternRed;
 
-Shape ScaleBody() {
-    const Shape base = Box({11.4, 0.75, 11}, 0.35f).Move(0, 0.375f, -0.3f).Paint(Palette::Wainscot, Gloss::Plastic);
-    const Shape pan = Slab(RoundedRect(10.6f, 9.9f, 1.4f, 4), 0.3f, 0.12f).Move(0, Kitchen::ScaleHeight - 0.15f, 0);
-    const Shape bezel =
-        Extrude(RoundedRect(11.4f, 2.9f, 0.9f, 4), 0.9f, 0.25f).Paint(Palette::Wainscot, Gloss::Plastic);
-    const Shape face = Extrude(RoundedRect(10.6f, 2.2f, 0.6f, 4), 0.1f).Move(0, 0, -0.43f).Paint(Palette::Cream);
-    const Shape groove = Torus(4.5f, 0.07f, 36, 4).Move(0, Kitchen::ScaleHeight, 0).Paint(Palette::White, Gloss::Metal);
-    return base + groove + pan.Paint(Palette::Steel, Gloss::Ceramic) +
-           (bezel + face).Move(0, 0, 0.5f).Turn(DisplayLean, 0, 0).Move(DisplayCentre);
+Shape GaugeBody() {
+    const Shape foot = Lathe(Rounded({{0, 0}, {1.35, 0}, {1.35, 0.22}, {0.55, 0.55}, {0, 0.55}}, 0.12f), 24);
+    const Shape post = Capsule({0, 0.4, 0}, {0, PostTop, 0}, 0.24f, 10).Paint(Palette::Steel, Gloss::Metal);
+    const Shape bezel = Extrude(RoundedRect(4.3f, 1.4f, 0.55f, 4), 0.7f, 0.22f);
+    const Shape face = Extrude(RoundedRect(3.95f, 0.98f, 0.33f, 4), 0.1f).Move(0, 0, -0.33f).Paint(Palette::Cream);
+    const Shape head = (bezel.Paint(Palette::Wainscot, Gloss::Plastic) + face).Move(0, 0, 0.4f);
+    return foot.Paint(Palette::Wainscot, Gloss::Plastic) + post + head.Turn(HeadLean, 0, 0).Move(HeadCentre);
 }
 
 LayoutElement& AddZone(AnyNode row, Color color, float share) {
@@ -44,6 +47,7 @@ UiSlider& AddPointer(Node& track) {
     return slider;
 }
 
+/// Over the front of the dish, where the cook is looking.
 UiText& AddPraise(Node& stage) {
     Node& board = WorldBoard(stage, "Praise", {0, 3.4, -6}, {900, 240}, 10);
     board.Require<WorldCanvas>().faceCamera = true;
@@ -53,8 +57,8 @@ UiText& AddPraise(Node& stage) {
     return label;
 }
 
-LibraDisplay& AddDisplay(Node& stage) {
-    Node& face = WorldBoard(stage, "Display", DisplayCentre, FaceSize, 10).SetLocalEuler({DisplayLean, 0, 0});
+LibraDisplay& AddDisplay(Node& gauge, Node& section) {
+    Node& face = WorldBoard(gauge, "Display", HeadCentre, FaceSize, FaceWidth).SetLocalEuler({HeadLean, 0, 0});
     face.Require<WorldCanvas>().faceCamera = false;
     auto& display = face.Add<LibraDisplay>();
     const Place bar = Sized(830, 84);
@@ -62,21 +66,22 @@ LibraDisplay& AddDisplay(Node& stage) {
     display._zones = {AddZone(zones, OrangeZone, 0.5f), AddZone(zones, GreenZone, 0.35f)};
     display._restZone = AddZone(zones, RedZone, 0.15f);
     display._progressSlider = AddPointer(Group(face, "Pointer", bar));
-    display._resultLabel = AddPraise(stage);
+    display._resultLabel = AddPraise(section);
     return display;
 }
 
 }  // namespace
 
 Libra& Kitchen::AddScale(Node& parent) {
-    Node& scale = parent.AddChild("Scale");
-    Node& stage = AddStage(scale);
-    SetModel(stage, ScaleBody);
-    stage.Add<Collider>().SetBox({11, ScaleHeight, 10.4}, {0, ScaleHeight / 2, 0});
+    Node& section = AddStage(parent);
+    Node& scale = section.AddChild("Scale", GaugePlace);
+    SetModel(scale, GaugeBody);
+    scale.Add<Collider>().SetBox({2.4, 0.55, 2.4}, {0, 0.275, 0});
+    scale.AddChild("Head", HeadCentre, {HeadLean, 0, 0}).Add<Collider>().SetBox({4.3, 1.4, 0.7}, {0, 0, 0.4});
 
     auto& libra = scale.Add<Libra>();
-    libra._libraDisplay = AddDisplay(stage);
-    libra._displayBarTransform = stage.AddChild("QualityBar", {0, 0, -8.45});
+    libra._libraDisplay = AddDisplay(scale, section);
+    libra._displayBarTransform = section.AddChild("QualityBar", {0, 0, -6.3});
     libra.perfectColor = Color::Hex(0x8CF06B);
     libra.coolColor = Palette::Gold;
     return libra;

@@ -4,10 +4,8 @@ class Libra;
 
 namespace Kitchen {
 
-/// The height of the pan on which the dish stands.
-constexpr float ScaleHeight = 1;
-
-/// The weighing scale, with its display towards the cook. Its gauge has no zones yet.
+/// The weighing gauge, standing on the table beside a dish put down at the middle of `parent`, with its display
+/// towards the cook. It has no zones yet.
 Libra& AddScale(Node& parent);
 
 }  // namespace Kitchen

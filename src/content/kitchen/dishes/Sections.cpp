@@ -17,7 +17,8 @@ using namespace Shapes;
 namespace {
 
 constexpr const char* LandingEffect = "Kitchen/Effects/Landing";
-constexpr Shot PressShot{.height = 5.2f, .pitch = 33, .distance = 34};
+/// A little to the left of the dish, where the gauge stands.
+constexpr Shot PressShot{.height = 7.5f, .pitch = 33, .distance = 34, .across = -1};
 constexpr Shot SaladShot{.height = 2, .pitch = 38, .distance = 30, .fieldOfView = 50};
 constexpr Shot ClosingShot{.height = 3.5f, .pitch = 44, .distance = 31};
 constexpr Shot ServingShot{.height = 7, .pitch = 26, .distance = 34};
@@ -43,7 +44,7 @@ void SetUpDrop(DishDropPhase& phase, const Shot& shot, float landingHeight) {
 
 void NoodleSection(Node& root) {
     auto& phase = root.Add<WokSurvingStartPhase>();
-    SetUpDrop(phase, PressShot, ScaleHeight);
+    SetUpDrop(phase, PressShot, 0);
     phase._libra = AddScale(root);
 }
 

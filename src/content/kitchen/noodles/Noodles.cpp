@@ -110,8 +110,10 @@ void NoodlePhase(Node& root) {
     phase.noodleData = Resources::Load<NoodleData>("Kitchen/Noodles/Ramen");
     phase._phaseProgressBarPrefab = QualityBar;
     phase.levelCrystalPrefab = "Pickups/Crystal";
-    // Every nozzle stays over the dish.
-    phase.boundingSphereRadiusPlate = 1.5f;
+    // The press reaches the far side of what floats over the gauge beside the dish, but a press kept over the dish
+    // is well clear of the near side.
+    phase.boundingSphereRadiusPlate = 6.8f;
+    phase.pickUpSpread = 1.5f;
     phase.mover = root.Add<Mover>();
     phase.mover->startPosition = root;
     phase.mover->speed = 0.6f;

@@ -91,7 +91,8 @@ SauceFlow& AddStream(Node& pivot) {
 }
 
 void KettleTemplate(Node& root) {
-    constexpr Vec3 Rest{4, 4.4, 0};
+    // Clear of the right edge of the view, which is centred a little to the left of the bowl.
+    constexpr Vec3 Rest{3.2f, 4.4f, 0};
     Node& stage = AddStage(root);
     Node& pivot = AddModel(stage, "Pivot", KettleModel, Rest);
 

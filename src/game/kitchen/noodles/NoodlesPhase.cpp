@@ -1,5 +1,6 @@
 #include "game/kitchen/noodles/NoodlesPhase.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/core/level/LevelData.h"
 #include "game/core/order/GameCycle.h"
 #include "game/core/order/OrderMediator.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr float AwayHeight = 20, DropSeconds = 0.5f, RiseSeconds = 1;
 constexpr float MoverDelay = 0.3f, BarDelay = 0.3f, PickUpDelay = 0.4f;
-constexpr float PickUpHeight = 8, PickUpSpread = 2;
+constexpr float PickUpHeight = 8;
+constexpr int PlacesTried = 6;
 
 struct Smile {
     float weight;
@@ -33,12 +35,21 @@ ScreenNoodlesGameplay& NoodlesScreen() {
     return *UIScreens::Instance().GetElement<ScreenNoodlesGameplay>();
 }
 
-/// Somewhere between the press and the dish, where a noodle can touch it.
-Vec3 PickUpPosition() {
+/// Over the gauge, at the height of the press's nozzles, so that only a press steered there reaches it. Beside
+/// another pick-up, the one of a few random places that looks farthest from it, so that neither hides the other.
+Vec3 PickUpPosition(float spread, const LevelKey* other = nullptr) {
     const Libra* gauge = Libra::Current();
     const Vec3 base = gauge ? gauge->Self().Position() : ServingDish::Required().DishPosition();
-    const Vec2 offset = Random().InCircle() * PickUpSpread;
-    return base + Vec3{offset.x, PickUpHeight, offset.y};
+    Vec3 best;
+    float farthest = -1;
+    for (int place = 0; place < (other ? PlacesTried : 1); ++place) {
+        const Vec2 offset = Random().InCircle() * spread;
+        const Vec3 position = base + Vec3{offset.x, PickUpHeight, offset.y};
+        const float distance =
+            other ? Vec3::Distance(Canvas::Over(position), Canvas::Over(other->Self().Position())) : 0;
+        if (distance > farthest) std::tie(best, farthest) = std::pair(position, distance);
+    }
+    return best;
 }
 
 }  // namespace
@@ -79,8 +90,11 @@ Task NoodlesPhase::ShowBarAndPickUps() {
     KeyCollector& keys = KeyCollector::Instance();
     keys.ActivateKeyStashOn(NoodlesScreen());
     const LevelData& level = *GameCycle::Instance().level;
-    if (level.WithKey()) _levelKey = keys.InstantiateKeyInPosition(PickUpPosition(), Self());
-    if (level.WithCrystal()) levelCrystal = Instantiate(levelCrystalPrefab, PickUpPosition(), Quat::Identity, Self());
+    if (level.WithKey()) _levelKey = keys.InstantiateKeyInPosition(PickUpPosition(pickUpSpread), Self());
+    if (level.WithCrystal()) {
+        const Vec3 place = PickUpPosition(pickUpSpread, _levelKey.Get());
+        levelCrystal = Instantiate(levelCrystalPrefab, place, Quat::Identity, Self());
+    }
 }
 
 void NoodlesPhase::LaunchTutorial() {

@@ -36,6 +36,8 @@ public:
     Ref<Mover> mover;
     /// How far the press may be dragged from the middle of the dish.
     float boundingSphereRadiusPlate = 5;
+    /// How far from the middle of the gauge the key and the crystal may float.
+    float pickUpSpread = 2;
     Prefab<PhaseProgressBar> _phaseProgressBarPrefab;
     Prefab<LevelCrystal> levelCrystalPrefab;
     HoldReminder reminder;

@@ -26,6 +26,10 @@ void LevelKey::OnStart() {
     if (!LevelHasKey()) Destroy(this);
 }
 
+void LevelKey::OnTriggerEnter(Collider& other) {
+    if (!other.IsTrigger()) OnDetectCollision();
+}
+
 void LevelKey::OnDetectCollision() {
     if (_collected || !_keyCollector || !LevelHasKey()) return;
     _collected = true;

@@ -9,7 +9,8 @@ class KeyCollector;
 /// A key to pick up in a mini-game. In a level that has no key it removes itself.
 class LevelKey : public Component, public TriggerListener {
 public:
-    void OnTriggerEnter(Collider&) override { OnDetectCollision(); }
+    /// Something solid takes it; another pick-up floating beside it does not.
+    void OnTriggerEnter(Collider& other) override;
     /// It can no longer be picked up.
     void Deactivate();
     void Hide();

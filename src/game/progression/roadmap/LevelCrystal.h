@@ -6,6 +6,7 @@
 /// A crystal to pick up during a level. Completing a level banks them.
 class LevelCrystal : public Component, public TriggerListener {
 public:
+    /// Something solid takes it; another pick-up floating beside it does not.
     void OnTriggerEnter(Collider& other) override;
 
     /// Picked up and not yet banked.

@@ -1,11 +1,17 @@
+#include "drive/Steps.h"
 #include "drive/player/Script.h"
+#include "engine/physics/Collider.h"
 #include "game/core/screens/UIScreens.h"
 #include "game/kitchen/box/WokTransformer.h"
 #include "game/kitchen/food/BoxedFood.h"
 #include "game/kitchen/food/FoodStand.h"
 #include "game/kitchen/food/PickBox.h"
 #include "game/kitchen/gauge/Libra.h"
+#include "game/kitchen/noodles/NoodlesPhase.h"
+#include "game/kitchen/noodles/press/Mover.h"
 #include "game/kitchen/noodles/press/NoodlesMachine.h"
+#include "game/progression/keys/LevelKey.h"
+#include "game/progression/roadmap/LevelCrystal.h"
 
 namespace {
 
@@ -24,13 +30,71 @@ float WantedWeight(const Hand& hand) {
     return hand.PlaysWell() ? zones[0] + zones[1] * 0.6f - WeightInFlight : zones[0] * 0.72f;
 }
 
+/// The share of the way to its target that each step of the drag asks of the press, which follows with a lag.
+constexpr float SteeringGain = 0.12f;
+/// How near the middle of the dish the press has to come back.
+constexpr float BackOverDish = 0.3f;
+/// A drag moves the press this far for each pixel, times the mover's gain.
+constexpr float UnitsPerPixel = 0.02f;
+
+/// Drags the held press over a node until `isDone`; false when either is gone first or the time is up.
+bool SteerOver(Hand& hand, const Mover& mover, const Ref<Node>& place, const std::function<bool()>& isDone,
+               float mostSeconds) {
+    const float pixelsPerUnit = 1 / (UnitsPerPixel * mover.speed);
+    for (int64_t steps = StepsIn(mostSeconds); steps > 0; --steps) {
+        if (isDone()) return true;
+        const Node* press = mover.CurrentMovableObject();
+        if (!press || !place) return false;
+        const Vec2 miss = (place->Position() - press->Position()).XZ() * SteeringGain * pixelsPerUnit;
+        hand.MoveBy({miss.y, -miss.x});
+    }
+    return isDone();
+}
+
+/// What floats over the gauge and has not been taken yet.
+std::vector<Ref<Node>> PickUps(const NoodlesPhase& phase) {
+    std::vector<Ref<Node>> pickUps;
+    for (LevelKey* key : phase.Self().GetAllInChildren<LevelKey>()) {
+        if (key->Self().Require<Collider>().Enabled()) pickUps.emplace_back(key->Self());
+    }
+    for (LevelCrystal* crystal : phase.Self().GetAllInChildren<LevelCrystal>()) pickUps.emplace_back(crystal->Self());
+    return pickUps;
+}
+
+/// Takes the press over to each key and crystal in turn and squeezes a noodle onto it, then lifts the finger, so that
+/// what was squeezed out there falls beside the dish, and brings the press back over the middle of the dish.
+void FetchPickUps(Hand& hand, const NoodlesPhase& phase) {
+    const Ref<Mover> mover = phase.mover;
+    std::vector<Ref<Node>> pickUps = PickUps(phase);
+    if (!mover || pickUps.empty()) return;
+    // Start the drag on the far side of the screen, so that the finger has room to travel.
+    hand.Press(Hand::Middle + Vec2{250, -250});
+    for (const Ref<Node>& pickUp : pickUps) {
+        const auto isTaken = [&] { return !pickUp || !pickUp->Require<Collider>().Enabled(); };
+        SteerOver(hand, *mover, pickUp, isTaken, 3);
+    }
+    hand.Release();
+    hand.Wait(0.6f);
+    const Ref<Node> middle = mover->startPosition;
+    const auto isBack = [&] {
+        const Node* press = mover->CurrentMovableObject();
+        return press && Vec3::Distance(press->Position(), middle->Position()) < BackOverDish;
+    };
+    hand.Press(Hand::Middle + Vec2{-250, 250});
+    SteerOver(hand, *mover, middle, isBack, 3);
+}
+
 void PressNoodles(Hand& hand) {
     const Ref<NoodlesMachine> press = Scenes::Find<NoodlesMachine>();
     if (!press || !press->AcceptsInput()) return;
+    if (hand.PlaysWell() && hand.OncePerLevel("pick-ups")) {
+        FetchPickUps(hand, *press->Self().GetInParents<NoodlesPhase>());
+    }
     const auto isEnough = [&] { return !press || !press->AcceptsInput() || press->LibraValue() > WantedWeight(hand); };
-    if (!isEnough()) hand.Press();
+    if (!isEnough() && !hand.IsDown()) hand.Press();
+    const Vec2 middle = hand.Position();
     for (float degrees = 0; !isEnough() && hand.IsDown(); degrees += 4) {
-        hand.MoveTo(Hand::Middle + Vec2::Polar(degrees, hand.PlaysWell() ? 100 : 0));
+        hand.MoveTo(middle + Vec2::Polar(degrees, hand.PlaysWell() ? 100 : 0));
     }
     hand.Release();
     hand.Wait(hand.PlaysWell() ? 2 : 0.5f);

@@ -7,6 +7,7 @@
 #include "game/kitchen/gauge/Libra.h"
 #include "game/kitchen/noodles/NoodlesPhase.h"
 #include "game/kitchen/noodles/chain/NoodlePhysic.h"
+#include "game/kitchen/noodles/press/NoodleExtruder.h"
 #include "game/kitchen/noodles/press/NoodlesMachine.h"
 #include "game/kitchen/soup/Kettle.h"
 #include "game/kitchen/soup/SoupFill.h"
@@ -108,6 +109,22 @@ TEST_F(TakeAwayTest, AHundredQuickTapsOverfillTheBoxWithFewBodies) {
     EXPECT_EQ(PhaseName(), "WokSurvingPhaseData");
     EXPECT_EQ(phase->GetResult(), 20);
     EXPECT_LT(mostBodies, 260);
+}
+
+TEST_F(TakeAwayTest, EachNozzlePushesOutATailOfTwoUnitsAfterARelease) {
+    Enter("noodles_ramen_1", "NoodlesPhaseData");
+    Hand hand = NewHand();
+    hand.Hold(0.8f);
+    hand.Wait(1.5f);
+    const std::vector<NoodleExtruder*> nozzles = Scenes::FindAll<NoodleExtruder>();
+    ASSERT_FALSE(nozzles.empty());
+    for (const NoodleExtruder* nozzle : nozzles) {
+        const Ref<NoodlePhysic> tail = nozzle->AllNoodles().back();
+        ASSERT_TRUE(tail);
+        // It stops at the first link that makes it two units long.
+        EXPECT_GE(tail->Lenght(), 2);
+        EXPECT_LT(tail->Lenght() - nozzle->noodleData->segmentLenght, 2);
+    }
 }
 
 TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarKeyAndCrystalDoWithoutIt) {

@@ -31,7 +31,7 @@ void AddRestaurant(MainScene& scene) {
     progress._firstPresent = ItemAssets::Find("M_BronzeCat");
     progress._secondPresent = ItemAssets::Find("M_SilverCat");
     progress._thirdPresent = ItemAssets::Find("M_GoldenCat");
-    restaurant.Add<ObjectFocuser>()._hideItemsMultip = 0.42f;
+    restaurant.Add<ObjectFocuser>();
 }
 
 }  // namespace

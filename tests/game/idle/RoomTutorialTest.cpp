@@ -1,9 +1,11 @@
+#include "engine/render/MeshRenderer.h"
 #include "game/idle/RoomTest.h"
 #include "game/idle/ambience/RoomCars.h"
 #include "game/idle/camera/RoomCameraMover.h"
 #include "game/idle/city/City.h"
 #include "game/idle/city/RestaurantObjectFocuser.h"
 #include "game/idle/tutorials/CrystalsTutor.h"
+#include "game/idle/tutorials/ObjectFocuser.h"
 
 namespace {
 
@@ -37,6 +39,24 @@ TEST_F(RoomTutorialTest, APennilessPlayerWhoQuitsAtEveryStepStillGetsThrough) {
     EXPECT_EQ(Item(RoomItemType::Table1).Level(), 1);
     EXPECT_EQ(Money(), 0);
     ExpectNothingLeftBehind();
+}
+
+TEST_F(RoomTutorialTest, TheFirstVisitDimsAllButWhatItShowsToThreeTenthsAlphaIncluded) {
+    Start();
+    OpenRoom();
+    ObjectFocuser& focuser = Shower().Self().Require<ObjectFocuser>();
+    driver->Wait(focuser.HideDuration() + 0.5f);
+    const auto renderers = Shower().room->Self().GetAllInChildren<MeshRenderer>();
+    const auto floor =
+        std::ranges::find(renderers, "Floor", [](const MeshRenderer* each) { return each->Self().name; });
+    ASSERT_NE(floor, renderers.end());
+    const Material& material = *(*floor)->SharedMaterial();
+    const Color dimmed = material.MainColor();
+    focuser.ResetAllObjects(true);
+    const Color stored = material.MainColor();
+    ASSERT_GT(stored.a, 0.5f);
+    for (const auto part : {&Color::r, &Color::g, &Color::b, &Color::a})
+        EXPECT_NEAR(dimmed.*part, stored.*part * 0.3f, 0.005f);
 }
 
 TEST_F(RoomTutorialTest, TheExtraTutorialCanBeLeftByTheBackKeyAndThenFinished) {

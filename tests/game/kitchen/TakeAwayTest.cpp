@@ -1,4 +1,5 @@
 #include "KitchenTest.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,14 +8,17 @@
 #include "game/kitchen/gauge/Libra.h"
 #include "game/kitchen/noodles/NoodlesPhase.h"
 #include "game/kitchen/noodles/chain/NoodlePhysic.h"
+#include "game/kitchen/noodles/press/NoodleExtruder.h"
 #include "game/kitchen/noodles/press/NoodlesMachine.h"
 #include "game/kitchen/soup/Kettle.h"
+#include "game/kitchen/soup/SoupCollision.h"
 #include "game/kitchen/soup/SoupFill.h"
 #include "game/kitchen/soup/WaterCollision.h"
 #include "game/progression/keys/KeyCollector.h"
 #include "game/progression/keys/LevelKey.h"
 #include "game/progression/roadmap/LevelCrystal.h"
 #include "game/screens/hud/PhaseProgressBar.h"
+#include "game/toppings/stream/SauceFlow.h"
 
 namespace {
 
@@ -113,6 +117,22 @@ TEST_F(TakeAwayTest, AHundredQuickTapsOverfillTheBoxWithFewBodies) {
     EXPECT_LT(mostBodies, 260);
 }
 
+TEST_F(TakeAwayTest, EachNozzlePushesOutATailOfTwoUnitsAfterARelease) {
+    Enter("noodles_ramen_1", "NoodlesPhaseData");
+    Hand hand = NewHand();
+    hand.Hold(0.8f);
+    hand.Wait(1.5f);
+    const std::vector<NoodleExtruder*> nozzles = Scenes::FindAll<NoodleExtruder>();
+    ASSERT_FALSE(nozzles.empty());
+    for (const NoodleExtruder* nozzle : nozzles) {
+        const Ref<NoodlePhysic> tail = nozzle->AllNoodles().back();
+        ASSERT_TRUE(tail);
+        // It stops at the first link that makes it two units long.
+        EXPECT_GE(tail->Lenght(), 2);
+        EXPECT_LT(tail->Lenght() - nozzle->noodleData->segmentLenght, 2);
+    }
+}
+
 TEST_F(TakeAwayTest, AGaugeWithoutZonesCountsAsAbsentAndTheBarKeyAndCrystalDoWithoutIt) {
     StartLevel("soup_chilli_1", R"("active_lootbox_system":1)");
     The<Libra>()._zoneValues.clear();
@@ -184,6 +204,35 @@ TEST_F(TakeAwayTest, OnlyAHeldKettlePours) {
     hand.Wait(1);
     EXPECT_NEAR(The<Kettle>().FillAmount(), 2 * The<Kettle>().fillSpeed, 0.02f);
     EXPECT_GT(std::ranges::max(The<WaterCollision>().waveAmplitude), 0);
+}
+
+TEST_F(TakeAwayTest, TheKettlePoursFiftyLinksThatFallUnderPlainGravityIntoTheSoupFromEmptyToFull) {
+    Enter("soup_chilli_1", "KettlePhaseData");
+    const Kettle& kettle = The<Kettle>();
+    SauceFlow& stream = *kettle.flowEmiter;
+    const Node& surface = The<SoupFill>().SoupPlane();
+    const auto landsInTheSoup = [&] {
+        SauceFlow::FlowRaycastHit hit;
+        const LayerMask mask = stream.Self().Require<SoupCollision>().collisionMask;
+        return stream.Raycast(hit, mask) && hit.collider && &hit.collider->Self() == &surface;
+    };
+    Hand hand = NewHand();
+    hand.Press();
+    hand.Wait(1);
+    EXPECT_TRUE(landsInTheSoup());
+
+    const std::vector<SauceFlow::Particle>& links = stream.particles;
+    ASSERT_EQ(links.size(), 50u);
+    // Each link's step turns a fiftieth of the way towards gravity shared over the fifty, and gravity is not scaled.
+    const float share = 1.f / float(links.size());
+    for (size_t i = 1; i < links.size(); ++i) {
+        const Vec3 pull = (links[i].velocity - links[i - 1].velocity * (1 - share)) / (share * share);
+        EXPECT_NEAR(Vec3::Distance(pull, Physics::Gravity), 0, 0.01f) << i;
+    }
+
+    hand.WaitUntil([&] { return kettle.FillAmount() > 0.85f; });
+    EXPECT_TRUE(landsInTheSoup());
+    hand.Release();
 }
 
 TEST_F(TakeAwayTest, ASurfaceWithNoSoupYetRipplesWithoutASplash) {

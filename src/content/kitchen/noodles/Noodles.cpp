@@ -85,7 +85,6 @@ void Nozzle(Node& root) {
     });
     auto& extruder = root.AddChild("Extruder", Vec3::Up * 0.1f, {84, 0, 0}).Add<NoodleExtruder>();
     extruder.speed = 5.2f;
-    extruder.timeOfFreeExtruding = 3;
     extruder.Self().layer = NoodleLayer();
 }
 

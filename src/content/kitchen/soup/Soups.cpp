@@ -32,6 +32,8 @@ constexpr Soup AllSoups[] = {
 
 constexpr const char* SpoutSteam = "Kitchen/Effects/SpoutSteam";
 constexpr Vec3 SpoutTip{-3.9, 1.15, 0};
+/// Of the stream from the spout.
+constexpr float StreamRadius = 0.3f;
 
 /// Clear but for scattered round drops.
 TexturePtr OilDrops(Color oil) {
@@ -76,11 +78,15 @@ Shape KettleModel() {
 }
 
 SauceFlow& AddStream(Node& pivot) {
-    auto& flow = pivot.AddChild("Stream", SpoutTip, {10, -90, 0}).Add<SauceFlow>();
-    flow.maxParticles = 30;
-    flow.maxLength = 3;
-    flow.gravityMultiplier = 2.3f;
-    flow.flowSize = 0.3f;
+    // Tipped to pour, the spout points it steeply down, long enough to reach the soup in an empty bowl.
+    auto& flow = pivot.AddChild("Stream", SpoutTip, {38, -90, 0}).Add<SauceFlow>();
+    flow.maxLength = 8.4f;
+    // Round outlines of the stream's radius.
+    for (SauceFlow::Shape& shape : flow.shapeData) {
+        for (ShapeData* outline : {&shape.shapeDataMin, &shape.shapeDataMax}) {
+            for (Vec2& point : outline->vertices) point *= StreamRadius;
+        }
+    }
     flow.inertion = 0.9f;
     flow.shakingWave = 2;
     flow.shakingWaveLenght = 9;

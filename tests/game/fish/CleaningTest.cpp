@@ -15,6 +15,7 @@
 #include "game/fish/nigiri/NigiriPhase.h"
 #include "game/fish/sashimi/FishSliceLevel.h"
 #include "game/fish/sashimi/FishSlicePhase.h"
+#include "game/kitchen/dishes/WokSurvingStartPhase.h"
 
 namespace {
 
@@ -67,17 +68,41 @@ TEST_F(FishCleaningLayout, SharesTheFirstCellOfTheSashimiCourse) {
     EXPECT_EQ(RowOf(Scenes::Find<FishSlicePhase>()->Self().Position()), OrderRow() - 1);
 }
 
-TEST_F(FishCleaningLayout, WithoutASashimiCourseLaysACellBehindTheOrderTableAndLeavesTheRestAsItWas) {
-    LayOutText(R"({"backdrop": "Teahouse", "character": "Taro", "orderType": "Nigiri", "phases": [
-        {"type": "FishCleaningPhaseData", "phaseSoft": "Fish/CleaningPhase", "fishPrefabSoft": "Fish/Whole/Tuna"},
-        {"type": "NigiriPhaseData", "phaseSoft": "Fish/NigiriPhase", "levelSoft": "Fish/Nigiri/first_press",
-         "shapeData": "LightRice"},
-        {"type": "NigiriSurvingPhaseData", "phaseSoft": "Fish/NigiriServingPhase"}]})");
-    ExpectCleaningInACellOfItsOwn();
-    EXPECT_EQ(RowOf(Scenes::Find<NigiriPhase>()->Self().Position()), OrderRow() + 1);
+TEST_F(FishCleaningLayout, WithoutASashimiCourseLaysACellBehindTheOrderTableThatTheCourseAfterItLeavesAlone) {
+    struct Case {
+        const char* orderType;
+        const char* course;
+        /// The course's first phase, and its row counted from the order table's.
+        std::function<Vec3()> start;
+        int startRow;
+    };
+    const Case cases[] = {
+        // A nigiri course runs away from the cleaning, on the order table's other side.
+        {"Nigiri",
+         R"({"type": "NigiriPhaseData", "phaseSoft": "Fish/NigiriPhase", "levelSoft": "Fish/Nigiri/first_press",
+             "shapeData": "LightRice"},
+            {"type": "NigiriSurvingPhaseData", "phaseSoft": "Fish/NigiriServingPhase"})",
+         [] { return Scenes::Find<NigiriPhase>()->Self().Position(); }, 1},
+        // A soup is made on the cleaning's side, beyond its cell.
+        {"Soup",
+         R"({"type": "SoupSurvingStartPhaseData", "phaseSoft": "Kitchen/Phases/SoupStart",
+             "_dishPrefab": "Kitchen/Dishes/SoupBowl"},
+            {"type": "KettlePhaseData", "phaseSoft": "Kitchen/Phases/Kettle", "soupSubstanceData": "Kitchen/Soups/Miso"},
+            {"type": "WokSurvingFinishPhaseData", "phaseSoft": "Kitchen/Phases/Finish"})",
+         [] { return Scenes::Find<WokSurvingStartPhase>()->Self().Position(); }, -2},
+    };
+    for (const Case& order : cases) {
+        SCOPED_TRACE(order.orderType);
+        LayOutText(fmt::format(R"({{"backdrop": "Teahouse", "character": "Taro", "orderType": "{}", "phases": [
+            {{"type": "FishCleaningPhaseData", "phaseSoft": "Fish/CleaningPhase", "fishPrefabSoft": "Fish/Whole/Tuna"}},
+            {}]}})",
+                               order.orderType, order.course));
+        ExpectCleaningInACellOfItsOwn();
+        EXPECT_EQ(RowOf(order.start()), OrderRow() + order.startRow);
 
-    PlayUntil("ORDER_RESULT");
-    EXPECT_EQ(OrderMediator::orders.size(), 2u);
+        PlayUntil("ORDER_RESULT");
+        EXPECT_EQ(OrderMediator::orders.size(), 2u);
+    }
 }
 
 TEST_F(FishCleaningPlay, IsSkippedWithoutTheMechanic) {

@@ -18,6 +18,12 @@ EnvironmentObject& Environment::CreateKitchenCell(EnvironmentData& backdrop) {
     return table;
 }
 
+void Environment::MoveToFreeRow(int direction) {
+    do {
+        MoveNext(direction);
+    } while (HasPart({TableLane, 0, CurrentPosition}));
+}
+
 EnvironmentObject* Environment::FindPart(Cell cell) const {
     const auto found =
         std::ranges::find_if(parts, [cell](const auto& part) { return part && part->AnchorPosition() == cell; });

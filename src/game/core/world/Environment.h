@@ -18,6 +18,8 @@ public:
     /// Lays the backdrop's next table and wall in the current row, without moving on, and answers the table.
     EnvironmentObject& CreateKitchenCell(EnvironmentData& backdrop);
     void MoveNext(int direction) { CurrentPosition += direction; }
+    /// Moves on by one row, and further past every row in which a table has been laid already.
+    void MoveToFreeRow(int direction);
     /// Null when the cell is empty.
     EnvironmentObject* FindPart(Cell cell) const;
     bool HasPart(Cell cell) const { return FindPart(cell) != nullptr; }

@@ -14,7 +14,8 @@ void DishStartPhaseData::Clear() {
 
 void DishStartPhaseData::Prepare(LevelData* levelData) {
     Environment& environment = Environment::Instance();
-    environment.MoveNext(-1);
+    // A fish cleaned first lays a cell of its own beside the order table, on this side.
+    environment.MoveToFreeRow(-1);
     environment.CreateKitchenCell(*levelData->environmentData);
     _wokSurvingStartPhase = Instantiate(phaseSoft.Require<WokSurvingStartPhase>(), CurrentRowPosition());
     environment.MoveNext(-1);

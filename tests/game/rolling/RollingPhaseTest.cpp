@@ -127,6 +127,23 @@ TEST_F(RollingTest, ASawReplaysThePhaseFromACleanSlate) {
     EXPECT_EQ(rows[0].result, rows[1].result) << "the first run's row reads the replay's result";
 }
 
+TEST_F(RollingTest, AFingerKeptDownThroughASawsCutLetsTheNextRollHoverUntilItPressesAgain) {
+    StartOnCourse(R"({"gap": 20, "prop": "Saw"}, {"gap": 40})");
+    const Ref<PlayerRoll> firstRig = GameStash::PlayerRoll;
+    RunTo(12, true);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !firstRig && GameStash::PlayerRoll && Rig().IsRuning; }));
+    const Ref<PlayerRoll> nextRig = GameStash::PlayerRoll;
+    ASSERT_TRUE(driver->WaitUntil([&] { return !nextRig || Travelled() >= 25; }));
+    ASSERT_TRUE(nextRig) << "the finger that had not pressed since dived the next roll into the saw as well";
+    EXPECT_FLOAT_EQ(Rig().Self().Position().y, Rig().MaxHeightPosition());
+
+    Input::PostPointerUp();
+    driver->Step();
+    Input::PostPointerDown(Hand::Middle);
+    driver->Wait(0.2);
+    EXPECT_LT(Rig().Self().Position().y, 0.3f);
+}
+
 TEST_F(RollingTest, ATrackWithNothingGoodAndTooManyGatesStillEnds) {
     const std::string gate = R"(, {"gap": 30, "prop": "Gate"})";
     StartOnCourse(R"({"gap": 16, "sheet": "Foil", "length": 5, "bad": true})" + gate + gate + gate + gate + R"(, {"gap": 30})");

@@ -5,6 +5,7 @@
 #include "game/core/order/GameCycle.h"
 #include "game/core/order/GameStash.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/screens/UIScreens.h"
 #include "game/rolling/rig/PlayerRoll.h"
 #include "game/rolling/roll/Roll.h"
 #include "game/rolling/track/LevelObject.h"
@@ -32,6 +33,8 @@ protected:
         GameCycle::Instance().SkipLevel(false);
         driver->Wait(1);
         PlayUntil("RollingPhaseData", Style::Poor);
+        // The tap that started the order locks every touch for a moment, and a press then is not heard.
+        ASSERT_TRUE(driver->WaitUntil([] { return UIScreens::Instance().IsInteractable(); }));
     }
 
     /// The same on a course given as the steps of a track file.

@@ -109,7 +109,14 @@ TEST_F(PlateChoice, ARewardPlateIsHadOnlyThroughItsAdvert) {
     EXPECT_FALSE(Hand::CanTap("Next"));
     EXPECT_FALSE(Owns(name));
 
+    // The unlock is written to the log before the plate is added and saved.
+    std::optional<bool> isOwnedWhenLogged;
+    const int sink = Log::AddSink([&](Log::Level, std::string_view line) {
+        if (line == name + " SAVED!") isOwnedWhenLogged = Owns(name);
+    });
     PlayUntil("RollsSurvingPhaseData");
+    Log::RemoveSink(sink);
+    EXPECT_EQ(isOwnedWhenLogged, false);
     EXPECT_EQ(Phase().GetResult(), 100);
     EXPECT_GT(AnalyticsLine("trackItem", "plates_stand"), AnalyticsLine("trackChunkStarted", "RollsSurvingPhaseData"))
         << "the order moves on before the plate is unlocked";

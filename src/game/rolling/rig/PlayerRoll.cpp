@@ -65,7 +65,6 @@ Task PlayerRoll::Launching() {
     CameraFollower().SetActive(true);
     DropRoll();
     IsRuning = true;
-    if (Mover()) Mover()->CatchHeldFinger();
     GoToStart(*_rollingPhaseData);
 }
 

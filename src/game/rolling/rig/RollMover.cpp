@@ -48,22 +48,15 @@ void RollMover::OnEnable() {
 
 void RollMover::OnDisable() {
     InputHandler::OnDive.Unsubscribe(this);
-    isListening = false;
     if (isTutorialFreezing) EndTutorialFreeze();
 }
 
-void RollMover::CatchHeldFinger() {
-    // The tip waits for a press of its own.
-    if (isListening && !isTutorialFreezing && !IsDiving && Input::Pointer().held) Dive(true);
-}
-
 void RollMover::OnUpdate() {
-    // The relay reports no release for a press that it never saw.
+    // A release that the relay missed, as one that came after it stopped listening under the finger.
     if (IsDiving && !Input::Pointer().held) Dive(false);
 }
 
 void RollMover::ListenForDive() {
-    isListening = true;
     InputHandler::OnDive.Subscribe(this, [this](bool isDiving) { Dive(isDiving); });
 }
 

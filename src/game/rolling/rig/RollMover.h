@@ -19,9 +19,6 @@ public:
     static constexpr float MinHeightLevel = 0;
 
     void Dive(bool isDiving);
-    /// Dives for a finger that came down too early to be heard, so that it need not press again; not while the tip
-    /// waits for a press.
-    void CatchHeldFinger();
     /// `isOnDeck`: the roll rubs on the bare table.
     void UpdateMove(bool isOnDeck);
     Vec3 GetDestination(bool isOnDeck) const;
@@ -58,6 +55,5 @@ private:
     bool touchDown = false, touchUp = false;
     bool _isScaling = false;
     Tween scaleTweener;
-    bool isListening = false;
     bool isTutorialFreezing = false;
 };

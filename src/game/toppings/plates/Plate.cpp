@@ -5,7 +5,7 @@
 #include "game/core/inventory/Database.h"
 #include "game/core/order/GameStash.h"
 #include "game/core/screens/UIScreens.h"
-#include "game/toppings/RewardGrant.h"
+#include "game/progression/ItemAnalytics.h"
 #include "game/toppings/plates/PlateRewardEffect.h"
 #include "game/toppings/plates/PlateSwitchPhase.h"
 #include "game/toppings/plates/ScreenPlateSwitch.h"
@@ -169,9 +169,11 @@ void Plate::OnClickNext() {
 }
 
 void Plate::AddRewardPlateToInventory() {
-    if (Database::Instance().IsOwned(asset)) return;
-    GrantForAdvert(*asset, "plates_stand");
+    Database& database = Database::Instance();
+    if (database.IsOwned(asset)) return;
+    ItemAnalytics::TrackGain(*asset, MoxKit::ItemSource::Ads, "plates_stand");
     Log::Info("{} SAVED!", asset->name);
+    database.Grant(asset);
 }
 
 }  // namespace Game
